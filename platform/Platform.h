@@ -1,0 +1,75 @@
+#pragma once
+// What only the operating system can do. The toolkit, engine and host reach the machine through this
+// interface alone; win32/ is the real one and headless/ the one the tests drive.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/DialogWindow.h"
+#include "platform/Image.h"
+
+namespace kestrin {
+
+using Handle = std::uintptr_t;  // an opaque window or device-context handle
+
+// Input as the operating system reports it, in screen pixels.
+struct InputEvent {
+    enum class Kind { KeyDown, MouseDown, MouseUp, MouseMove };
+    Kind kind = Kind::KeyDown;
+    int keyCode = 0;  // KeyDown: the virtual-key code
+    int shift = 0;    // shift state: 1 shift, 2 control, 4 alt
+    int button = 0;   // mouse: 1 left, 2 right, 4 middle
+    int x = 0;        // mouse: pixels from the screen's top-left corner
+    int y = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The screen.
+    virtual int ScreenWidthPixels() const = 0;
+    virtual int ScreenHeightPixels() const = 0;
+    virtual float TwipsPerPixelX() const = 0;
+    virtual float TwipsPerPixelY() const = 0;
+
+    // The desktop's picture, through the calls the program makes by name.
+    virtual Handle GetDesktopWindow() = 0;
+    virtual Handle GetDC(Handle window) = 0;
+    virtual int ReleaseDC(Handle window, Handle dc) = 0;
+    // Everything a foreign device context shows (for the desktop: the whole screen).
+    virtual Image ReadDevicePicture(Handle dc) = 0;
+
+    // The full-screen window on which frames are put.
+    virtual void ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) = 0;
+    virtual void DestroyMainWindow() = 0;
+    // Puts the part `dirty` of `frame` (a picture of the main window) on screen; returns once it shows.
+    virtual void Present(const Image& frame, const PixelRect& dirty) = 0;
+
+    // Input: hands over what arrived since the last call, without waiting.
+    virtual std::vector<InputEvent> TakeInput() = 0;
+    // Sleeps until input arrives or `milliseconds` have passed.
+    virtual void WaitForInput(int milliseconds) = 0;
+    // Milliseconds from an arbitrary start, for the toolkit's timer.
+    virtual double MonotonicMilliseconds() = 0;
+
+    // The time of day in seconds since midnight, with a fractional part.
+    virtual float SecondsSinceMidnight() = 0;
+    // The next number of the never-seeded generator, uniform in [0, 1).
+    virtual double NextRandom() = 0;
+
+    // The command line's argument text: what follows the program's name and the blanks after it.
+    virtual std::string CommandLineArguments() const = 0;
+
+    // user32, as the program calls them.
+    virtual int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) = 0;
+    virtual int ShowCursor(int show) = 0;
+
+    // Shows a dialog modally, with no owner window, and returns once it has been unloaded.
+    virtual void ShowModal(DialogWindow& dialog) = 0;
+};
+
+constexpr unsigned SPI_SETSCREENSAVEACTIVE = 17;
+
+}  // namespace kestrin

@@ -1,0 +1,144 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <string>
+
+#include "platform/BitmapFile.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr Handle kDesktopWindow = 0x10010;
+constexpr Handle kDesktopDC = 0x20020;
+
+std::string Call(const std::string& name, const std::vector<long long>& arguments) {
+    std::string text = name + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i) text += (i ? ", " : "") + std::to_string(arguments[i]);
+    return text + ")";
+}
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(int widthPixels, int heightPixels, float twipsPerPixelX, float twipsPerPixelY)
+    : desktop(widthPixels, heightPixels, kWhite),
+      screen(widthPixels, heightPixels, kBlack),
+      width_(widthPixels),
+      height_(heightPixels),
+      twipsPerPixelX_(twipsPerPixelX),
+      twipsPerPixelY_(twipsPerPixelY),
+      virtualClock_(0) {}
+
+void HeadlessPlatform::SaveScreen(const std::string& path) const { WriteBitmapFile(path, screen); }
+
+Handle HeadlessPlatform::GetDesktopWindow() {
+    calls.push_back("GetDesktopWindow()");
+    return kDesktopWindow;
+}
+
+Handle HeadlessPlatform::GetDC(Handle window) {
+    calls.push_back(Call("GetDC", {static_cast<long long>(window)}));
+    return window == kDesktopWindow ? kDesktopDC : 0;
+}
+
+int HeadlessPlatform::ReleaseDC(Handle window, Handle dc) {
+    calls.push_back(Call("ReleaseDC", {static_cast<long long>(window), static_cast<long long>(dc)}));
+    return dc == kDesktopDC ? 1 : 0;
+}
+
+Image HeadlessPlatform::ReadDevicePicture(Handle dc) {
+    calls.push_back(Call("ReadDevicePicture", {static_cast<long long>(dc)}));
+    return dc == kDesktopDC ? desktop : Image();
+}
+
+void HeadlessPlatform::ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
+    calls.push_back(Call("ShowMainWindow", {leftPixels, topPixels, widthPixels, heightPixels}));
+    mainWindowShown = true;
+}
+
+void HeadlessPlatform::DestroyMainWindow() {
+    calls.push_back("DestroyMainWindow()");
+    mainWindowShown = false;
+}
+
+void HeadlessPlatform::Present(const Image& frame, const PixelRect& dirty) {
+    ++redrawCount;
+    lastDirty = dirty;
+    if (screen.width != frame.width || screen.height != frame.height) screen = Image(frame.width, frame.height);
+    for (int y = dirty.top; y < dirty.bottom; ++y)
+        for (int x = dirty.left; x < dirty.right; ++x) screen.At(x, y) = frame.At(x, y);
+    if (onPresent) onPresent(redrawCount, screen);
+}
+
+std::vector<InputEvent> HeadlessPlatform::TakeInput() {
+    ++inputDeliveries;
+    std::vector<InputEvent> events(pendingInput.begin(), pendingInput.end());
+    pendingInput.clear();
+    return events;
+}
+
+void HeadlessPlatform::WaitForInput(int milliseconds) {
+    if (pendingInput.empty()) monotonicMilliseconds_ += milliseconds;
+}
+
+float HeadlessPlatform::SecondsSinceMidnight() {
+    ++clockReadings;
+    if (clock) return clock();
+    if (!virtualClockStarted_) {
+        virtualClockStarted_ = true;
+        virtualClock_ = clockStart;
+        return virtualClock_;
+    }
+    virtualClock_ += clockStep;
+    if (virtualClock_ >= 86400.0f) virtualClock_ -= 86400.0f;
+    return virtualClock_;
+}
+
+double HeadlessPlatform::NextRandom() {
+    ++randomDraws;
+    if (scriptedRandom.empty()) return sequence_.Next();
+    const double value = scriptedRandom.front();
+    scriptedRandom.pop_front();
+    return value;
+}
+
+int HeadlessPlatform::SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) {
+    calls.push_back(Call("SystemParametersInfoA", {action, param, pvParam == nullptr ? 0 : 1, winIni}));
+    if (action == SPI_SETSCREENSAVEACTIVE) screenSaverActive = param != 0;
+    return 1;
+}
+
+int HeadlessPlatform::ShowCursor(int show) {
+    calls.push_back(Call("ShowCursor", {show}));
+    cursorDisplayCount += show ? 1 : -1;
+    return cursorDisplayCount;
+}
+
+InputEvent KeyPress(int keyCode) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::KeyDown;
+    event.keyCode = keyCode;
+    return event;
+}
+
+InputEvent MouseMoveTo(int x, int y) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::MouseMove;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
+InputEvent MouseDownAt(int x, int y) {
+    InputEvent event = MouseMoveTo(x, y);
+    event.kind = InputEvent::Kind::MouseDown;
+    event.button = 1;
+    return event;
+}
+
+InputEvent MouseUpAt(int x, int y) {
+    InputEvent event = MouseDownAt(x, y);
+    event.kind = InputEvent::Kind::MouseUp;
+    return event;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,240 @@
+#include "toolkit/Form1.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "toolkit/Rounding.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr int kSunkenFramePixels = 2;
+constexpr Colour kFrameColour = 0x808080;
+constexpr int kIdleWaitMilliseconds = 100;
+
+int TwipsPerPixel(float reported) { return std::max(1, RoundHalfEven(reported)); }
+
+PictureBoxSettings Frameless(int pictureWidth, int pictureHeight) {
+    return PictureBoxSettings{0, kWhite, kBlack, pictureWidth, pictureHeight};
+}
+
+PictureBoxSettings Sunken(int pictureWidth = 0, int pictureHeight = 0) {
+    return PictureBoxSettings{kSunkenFramePixels, kWhite, kBlack, pictureWidth, pictureHeight};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    PixelRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    return r.Empty() ? PixelRect{} : r;
+}
+
+}  // namespace
+
+Form1::Form1(Platform& platform, Form1Events& events, Form1Pictures pictures)
+    : screen(platform),
+      pChrBase(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
+               Frameless(0, 0)),
+      pChrMsk(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
+              Sunken(), std::move(pictures.ghostMask)),
+      pChr(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()), Sunken(),
+           std::move(pictures.ghost)),
+      pscrMask(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
+               Sunken(), std::move(pictures.checker)),
+      // A tile's picture holds a whole cell from the start: it is drawn before the tile is sized.
+      pPlate(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
+             Frameless((platform.ScreenWidthPixels() + 3) / 4, (platform.ScreenHeightPixels() + 3) / 4)),
+      pWk(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
+          Sunken(platform.ScreenWidthPixels(), platform.ScreenHeightPixels())),
+      tmrExitNotify(1),
+      platform_(platform),
+      events_(events),
+      twipsPerPixelX_(TwipsPerPixel(platform.TwipsPerPixelX())),
+      twipsPerPixelY_(TwipsPerPixel(platform.TwipsPerPixelY())),
+      picture_(platform.ScreenWidthPixels(), platform.ScreenHeightPixels(), kBlack),
+      width_(screen.Width()),
+      height_(screen.Height()) {}
+
+void Form1::Move(float left, float top, float width, float height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (visible_) Show();
+}
+
+void Form1::Show() {
+    visible_ = true;
+    const PixelRect bounds = FormPixelBounds();
+    platform_.ShowMainWindow(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    framePainted_ = false;
+}
+
+PixelRect Form1::FormPixelBounds() const {
+    const int left = TwipsToPixels(left_, twipsPerPixelX_);
+    const int top = TwipsToPixels(top_, twipsPerPixelY_);
+    return {left, top, left + std::max(0, TwipsToPixels(width_, twipsPerPixelX_)),
+            top + std::max(0, TwipsToPixels(height_, twipsPerPixelY_))};
+}
+
+void Form1::Refresh() {
+    if (!loaded_) return;
+    const PixelRect bounds = FormPixelBounds();
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    if (frame_.width != width || frame_.height != height) {
+        frame_ = Image(width, height, kBlack);
+        framePainted_ = false;
+    }
+
+    std::vector<PaintedChild> now;
+    for (const PictureBox* box : stacking_.BackToFront())
+        if (box->Visible()) now.push_back({box, box->PixelBounds(), box->picture().Generation()});
+
+    const PixelRect whole{0, 0, width, height};
+    const bool everything = !framePainted_ || picture_.Generation() != paintedFormGeneration_;
+    const PixelRect dirty = Intersect(whole, everything ? whole : ChangedArea(now));
+    painted_ = std::move(now);
+    paintedFormGeneration_ = picture_.Generation();
+    framePainted_ = true;
+    Compose(dirty);
+    platform_.Present(frame_, dirty);
+}
+
+// Where the last frame and this one can differ: every child that appeared, vanished, moved, resized,
+// changed its picture or its place in the stacking.
+PixelRect Form1::ChangedArea(const std::vector<PaintedChild>& now) const {
+    std::unordered_map<const PictureBox*, const PaintedChild*> before;
+    for (const PaintedChild& child : painted_) before[child.box] = &child;
+    std::unordered_map<const PictureBox*, const PaintedChild*> after;
+    for (const PaintedChild& child : now) after[child.box] = &child;
+
+    PixelRect area;
+    std::vector<const PaintedChild*> keptBefore, keptAfter;
+    for (const PaintedChild& child : painted_) {
+        if (!after.count(child.box)) area = Union(area, child.bounds);
+        else keptBefore.push_back(&child);
+    }
+    for (const PaintedChild& child : now) {
+        const auto old = before.find(child.box);
+        if (old == before.end()) {
+            area = Union(area, child.bounds);
+            continue;
+        }
+        keptAfter.push_back(&child);
+        const PixelRect& was = old->second->bounds;
+        const bool moved = was.left != child.bounds.left || was.top != child.bounds.top ||
+                           was.right != child.bounds.right || was.bottom != child.bounds.bottom;
+        if (moved || old->second->generation != child.generation)
+            area = Union(area, Union(was, child.bounds));
+    }
+    for (std::size_t i = 0; i < keptAfter.size(); ++i)
+        if (keptBefore[i]->box != keptAfter[i]->box) area = Union(area, keptAfter[i]->bounds);
+    return area;
+}
+
+void Form1::Compose(const PixelRect& area) {
+    if (area.Empty()) return;
+    const Image& background = picture_.image();
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            frame_.At(x, y) = background.Contains(x, y) ? background.At(x, y) : kBlack;
+
+    for (const PaintedChild& child : painted_) {
+        const PixelRect part = Intersect(area, child.bounds);
+        if (part.Empty()) continue;
+        const Image& picture = child.box->picture().image();
+        const PictureBoxSettings& settings = child.box->settings();
+        const int frame = settings.framePixels;
+        const int innerRight = child.bounds.right - frame, innerBottom = child.bounds.bottom - frame;
+        for (int y = part.top; y < part.bottom; ++y) {
+            for (int x = part.left; x < part.right; ++x) {
+                const bool inner = x >= child.bounds.left + frame && x < innerRight &&
+                                   y >= child.bounds.top + frame && y < innerBottom;
+                if (!inner) {
+                    frame_.At(x, y) = kFrameColour;
+                    continue;
+                }
+                const int px = x - child.bounds.left - frame, py = y - child.bounds.top - frame;
+                frame_.At(x, y) = picture.Contains(px, py) ? picture.At(px, py) : settings.backColour;
+            }
+        }
+    }
+}
+
+bool Form1::OverVisibleChild(int formX, int formY) const {
+    for (const PictureBox* box : stacking_.BackToFront()) {
+        if (!box->Visible()) continue;
+        const PixelRect bounds = box->PixelBounds();
+        if (formX >= bounds.left && formX < bounds.right && formY >= bounds.top && formY < bounds.bottom)
+            return true;
+    }
+    return false;
+}
+
+void Form1::Dispatch(const InputEvent& event) {
+    if (!visible_) return;  // a hidden window takes no input
+    const PixelRect bounds = FormPixelBounds();
+    const int x = event.x - bounds.left, y = event.y - bounds.top;
+    switch (event.kind) {
+        case InputEvent::Kind::KeyDown: {
+            std::int16_t keyCode = static_cast<std::int16_t>(event.keyCode);
+            std::int16_t shift = static_cast<std::int16_t>(event.shift);
+            events_.Form_KeyDown(keyCode, shift);
+            break;
+        }
+        case InputEvent::Kind::MouseMove: {
+            if (OverVisibleChild(x, y)) break;
+            std::int16_t button = static_cast<std::int16_t>(event.button);
+            std::int16_t shift = static_cast<std::int16_t>(event.shift);
+            float twipsX = static_cast<float>(x * twipsPerPixelX_);
+            float twipsY = static_cast<float>(y * twipsPerPixelY_);
+            events_.Form_MouseMove(button, shift, twipsX, twipsY);
+            break;
+        }
+        case InputEvent::Kind::MouseDown:
+            mouseDownOnForm_ = !OverVisibleChild(x, y);
+            break;
+        case InputEvent::Kind::MouseUp:
+            // A click is a press and a release that both land on the window itself.
+            if (mouseDownOnForm_ && !OverVisibleChild(x, y)) events_.Form_Click();
+            mouseDownOnForm_ = false;
+            break;
+    }
+}
+
+void Form1::DoEvents() {
+    for (const InputEvent& event : platform_.TakeInput()) {
+        if (!loaded_) return;
+        Dispatch(event);
+    }
+    if (loaded_ && tmrExitNotify.TickDue(platform_.MonotonicMilliseconds())) events_.tmrExitNotify_Timer();
+}
+
+void Form1::Unload() {
+    if (!loaded_) return;
+    std::int16_t cancel = 0;
+    events_.Form_Unload(cancel);
+    if (cancel != 0) return;
+    loaded_ = false;
+    visible_ = false;
+    tmrExitNotify.SetEnabled(false);
+    platform_.DestroyMainWindow();
+}
+
+void Form1::Run() {
+    events_.Form_Load();
+    while (loaded_) {
+        const int untilTick = tmrExitNotify.MillisecondsToNextTick(platform_.MonotonicMilliseconds());
+        platform_.WaitForInput(std::min(untilTick, kIdleWaitMilliseconds));
+        DoEvents();
+    }
+}
+
+}  // namespace kestrin

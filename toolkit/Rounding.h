@@ -1,0 +1,19 @@
+#pragma once
+// Conversions from floating values to integers round to the nearest, halves to even; integer division
+// truncates towards zero.
+
+#include <cmath>
+#include <cstdint>
+
+namespace kestrin {
+
+inline std::int32_t RoundHalfEven(double value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// A position or size in twips as a whole number of pixels: rounded to a whole twip, then divided.
+inline std::int32_t TwipsToPixels(double twips, std::int32_t twipsPerPixel) {
+    return RoundHalfEven(twips) / twipsPerPixel;
+}
+
+}  // namespace kestrin
