@@ -141,31 +141,32 @@ PixelRect Form1::ChangedArea(const std::vector<PaintedChild>& now) const {
 
 void Form1::Compose(const PixelRect& area) {
     if (area.Empty()) return;
-    const Image& background = picture_.image();
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            frame_.At(x, y) = background.Contains(x, y) ? background.At(x, y) : kBlack;
-
+    PaintRows(area, picture_.image(), 0, 0, kBlack);
     for (const PaintedChild& child : painted_) {
         const PixelRect part = Intersect(area, child.bounds);
         if (part.Empty()) continue;
-        const Image& picture = child.box->picture().image();
         const PictureBoxSettings& settings = child.box->settings();
         const int frame = settings.framePixels;
-        const int innerRight = child.bounds.right - frame, innerBottom = child.bounds.bottom - frame;
-        for (int y = part.top; y < part.bottom; ++y) {
-            for (int x = part.left; x < part.right; ++x) {
-                const bool inner = x >= child.bounds.left + frame && x < innerRight &&
-                                   y >= child.bounds.top + frame && y < innerBottom;
-                if (!inner) {
-                    frame_.At(x, y) = kFrameColour;
-                    continue;
-                }
-                const int px = x - child.bounds.left - frame, py = y - child.bounds.top - frame;
-                frame_.At(x, y) = picture.Contains(px, py) ? picture.At(px, py) : settings.backColour;
-            }
-        }
+        const PixelRect inner{child.bounds.left + frame, child.bounds.top + frame, child.bounds.right - frame,
+                              child.bounds.bottom - frame};
+        FillRows(part, kFrameColour);
+        PaintRows(Intersect(part, inner), child.box->picture().image(), inner.left, inner.top, settings.backColour);
     }
+}
+
+void Form1::FillRows(const PixelRect& area, Colour colour) {
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(&frame_.At(area.left, y), area.right - area.left, colour);
+}
+
+// Paints `area` of the frame from `picture`, whose top-left pixel lies at (originX, originY); what lies
+// beyond the picture gets `beyond`.
+void Form1::PaintRows(const PixelRect& area, const Image& picture, int originX, int originY, Colour beyond) {
+    if (area.Empty()) return;
+    FillRows(area, beyond);
+    const PixelRect covered = Intersect(area, {originX, originY, originX + picture.width, originY + picture.height});
+    for (int y = covered.top; y < covered.bottom; ++y)
+        std::copy_n(&picture.pixels[static_cast<std::size_t>(y - originY) * picture.width + (covered.left - originX)],
+                    covered.right - covered.left, &frame_.At(covered.left, y));
 }
 
 bool Form1::OverVisibleChild(int formX, int formY) const {

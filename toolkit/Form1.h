@@ -88,6 +88,8 @@ private:
     PixelRect FormPixelBounds() const;
     PixelRect ChangedArea(const std::vector<PaintedChild>& now) const;
     void Compose(const PixelRect& area);
+    void FillRows(const PixelRect& area, Colour colour);
+    void PaintRows(const PixelRect& area, const Image& picture, int originX, int originY, Colour beyond);
     void Dispatch(const InputEvent& event);
     bool OverVisibleChild(int formX, int formY) const;
 
