@@ -25,8 +25,7 @@ HeadlessPlatform::HeadlessPlatform(int widthPixels, int heightPixels, float twip
       width_(widthPixels),
       height_(heightPixels),
       twipsPerPixelX_(twipsPerPixelX),
-      twipsPerPixelY_(twipsPerPixelY),
-      virtualClock_(0) {}
+      twipsPerPixelY_(twipsPerPixelY) {}
 
 void HeadlessPlatform::SaveScreen(const std::string& path) const { WriteBitmapFile(path, screen); }
 
@@ -86,11 +85,11 @@ float HeadlessPlatform::SecondsSinceMidnight() {
     if (!virtualClockStarted_) {
         virtualClockStarted_ = true;
         virtualClock_ = clockStart;
-        return virtualClock_;
+    } else {
+        virtualClock_ += clockStep;
+        if (virtualClock_ >= 86400.0) virtualClock_ -= 86400.0;
     }
-    virtualClock_ += clockStep;
-    if (virtualClock_ >= 86400.0f) virtualClock_ -= 86400.0f;
-    return virtualClock_;
+    return static_cast<float>(virtualClock_);
 }
 
 double HeadlessPlatform::NextRandom() {
