@@ -1,34 +1,39 @@
+# shellcheck shell=bash
 # Sourced by the other scripts: makes sure what the build and the tests need is on the machine. As root it
-# installs what is missing from Debian's packages; otherwise it says what to install and stops.
+# installs what is missing from Debian's packages (adding the i386 architecture for Wine); otherwise it
+# says what to install and stops. Quick when everything is there: it only asks dpkg.
 
+# Prints the packages of the arguments that are not installed, one a line.
 kestrin_missing_packages() {
-    local missing=() package
+    local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qx 'install ok installed' || echo "$package"
     done
-    echo "${missing[@]}"
 }
 
 kestrin_install() {
-    local missing
-    missing=$(kestrin_missing_packages "$@")
-    [ -z "$missing" ] && return 0
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Kestrin needs these Debian packages: $missing" >&2
-        echo "Install them as root: apt-get install $missing" >&2
+    local missing i386=""
+    mapfile -t missing < <(kestrin_missing_packages "$@")
+    ((${#missing[@]} == 0)) && return 0
+    printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386 &&
+        i386=1
+
+    if ((EUID != 0)); then
+        echo "Kestrin needs these Debian packages: ${missing[*]}" >&2
+        echo "Install them as root: ${i386:+dpkg --add-architecture i386 && }apt-get update &&" \
+            "apt-get install ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installing: $missing"
-    if [[ " $missing " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Installing: ${missing[*]}"
+    if [[ -n "$i386" ]]; then
         dpkg --add-architecture i386
-        KESTRIN_APT_UPDATED=
+        KESTRIN_APT_UPDATED=""
     fi
-    if [ -z "${KESTRIN_APT_UPDATED:-}" ]; then
+    if [[ -z "${KESTRIN_APT_UPDATED:-}" ]]; then
         apt-get update -qq
         KESTRIN_APT_UPDATED=1
     fi
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Native build and tests, and the cross build of Kestrin.scr.

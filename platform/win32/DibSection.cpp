@@ -1,0 +1,48 @@
+#include "platform/win32/DibSection.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrin {
+
+DibSection::DibSection(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<std::uint32_t*>(bits);
+    previous_ = SelectObject(dc_, bitmap_);
+}
+
+DibSection::~DibSection() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+}
+
+void DibSection::CopyFrom(const Image& image, const PixelRect& area) {
+    const int left = std::max(area.left, 0), top = std::max(area.top, 0);
+    const int right = std::min({area.right, image.width, width_});
+    const int bottom = std::min({area.bottom, image.height, height_});
+    if (right <= left || bottom <= top || bits_ == nullptr) return;
+    GdiFlush();  // GDI may still be drawing into the bitmap
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(Row(y) + left, image.pixels.data() + static_cast<std::size_t>(y) * image.width + left,
+                    static_cast<std::size_t>(right - left) * sizeof(Colour));
+}
+
+Image DibSection::ToImage() const {
+    Image image(width_, height_);
+    if (bits_ == nullptr) return image;
+    GdiFlush();
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = bits_[i] & kColourBits;
+    return image;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,138 @@
+#include "platform/win32/MainWindow.h"
+
+#include <utility>
+
+namespace kestrin {
+
+namespace {
+
+constexpr char kWindowClass[] = "KestrinForm1";
+
+int KeyboardShift() {
+    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int MouseButtons(WPARAM wParam) {
+    return ((wParam & MK_LBUTTON) ? 1 : 0) | ((wParam & MK_RBUTTON) ? 2 : 0) | ((wParam & MK_MBUTTON) ? 4 : 0);
+}
+
+int MouseShift(WPARAM wParam) {
+    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+// Client coordinates are signed 16-bit values packed into lParam.
+int LowWordSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int HighWordSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &MainWindow::Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExA(&windowClass);
+}
+
+MainWindow::~MainWindow() { Destroy(); }
+
+void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
+    left_ = leftPixels;
+    top_ = topPixels;
+    if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels)
+        frame_ = std::make_unique<DibSection>(widthPixels, heightPixels);
+    if (window_ == nullptr) {
+        window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, leftPixels, topPixels,
+                                  widthPixels, heightPixels, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    } else {
+        SetWindowPos(window_, HWND_TOPMOST, leftPixels, topPixels, widthPixels, heightPixels, SWP_NOACTIVATE);
+    }
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+}
+
+void MainWindow::Destroy() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    window_ = nullptr;
+    frame_.reset();
+}
+
+void MainWindow::Present(const Image& frame, const PixelRect& dirty) {
+    if (window_ == nullptr || !frame_) return;
+    frame_->CopyFrom(frame, dirty);
+    if (dirty.Empty()) return;
+    HDC screen = ::GetDC(window_);
+    BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, frame_->Dc(),
+           dirty.left, dirty.top, SRCCOPY);
+    ::ReleaseDC(window_, screen);
+    GdiFlush();
+}
+
+std::vector<InputEvent> MainWindow::TakeInput() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return std::exchange(input_, {});
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self == nullptr || self->window_ != window) return DefWindowProcA(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // System keys too: Alt and F10 would otherwise open a menu loop that stalls the show.
+            input_.push_back({InputEvent::Kind::KeyDown, static_cast<int>(wParam), KeyboardShift(), 0, 0, 0});
+            return 0;
+        case WM_SYSKEYUP:
+            return 0;
+        case WM_LBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 1, wParam, lParam); return 0;
+        case WM_RBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 2, wParam, lParam); return 0;
+        case WM_MBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 4, wParam, lParam); return 0;
+        case WM_LBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 1, wParam, lParam); return 0;
+        case WM_RBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 2, wParam, lParam); return 0;
+        case WM_MBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 4, wParam, lParam); return 0;
+        case WM_MOUSEMOVE: RecordMouse(InputEvent::Kind::MouseMove, MouseButtons(wParam), wParam, lParam); return 0;
+        case WM_CLOSE:
+            return 0;  // the window goes only when Form1 is unloaded
+        case WM_ERASEBKGND:
+            return 1;  // the frame covers everything
+        case WM_PAINT:
+            Paint();
+            return 0;
+        default:
+            return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+void MainWindow::RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam) {
+    input_.push_back(
+        {kind, 0, MouseShift(wParam), button, left_ + LowWordSigned(lParam), top_ + HighWordSigned(lParam)});
+}
+
+void MainWindow::Paint() {
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(window_, &paint);
+    const RECT& area = paint.rcPaint;
+    if (frame_)
+        BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, frame_->Dc(), area.left,
+               area.top, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,41 @@
+#pragma once
+// Form1's window on screen: a borderless top-level popup that shows the last presented frame and
+// gathers the input messages that reach it until the host asks for them.
+
+#include <memory>
+#include <vector>
+
+#include "platform/win32/DibSection.h"
+#include "platform/win32/WindowsApi.h"
+
+namespace kestrin {
+
+class MainWindow {
+public:
+    MainWindow();
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window on first use, otherwise moves it; either way it is shown on top with the focus.
+    void Show(int leftPixels, int topPixels, int widthPixels, int heightPixels);
+    void Destroy();
+    // Puts `dirty` of `frame` on the window in one blit from a copy kept for repainting.
+    void Present(const Image& frame, const PixelRect& dirty);
+    // Pumps the thread's messages and hands over the input they brought.
+    std::vector<InputEvent> TakeInput();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam);
+    void Paint();
+
+    HWND window_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    std::unique_ptr<DibSection> frame_;
+    std::vector<InputEvent> input_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,58 @@
+#pragma once
+// The real platform: Windows' own windows, GDI, clock and user32 calls.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/RandomSequence.h"
+
+namespace kestrin {
+
+class FramePacer;
+class MainWindow;
+
+class Win32Platform : public Platform {
+public:
+    Win32Platform();
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    int ScreenWidthPixels() const override;
+    int ScreenHeightPixels() const override;
+    float TwipsPerPixelX() const override { return twipsPerPixelX_; }
+    float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+
+    Handle GetDesktopWindow() override;
+    Handle GetDC(Handle window) override;
+    int ReleaseDC(Handle window, Handle dc) override;
+    Image ReadDevicePicture(Handle dc) override;
+
+    void ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) override;
+    void DestroyMainWindow() override;
+    void Present(const Image& frame, const PixelRect& dirty) override;
+
+    std::vector<InputEvent> TakeInput() override;
+    void WaitForInput(int milliseconds) override;
+    double MonotonicMilliseconds() override;
+
+    float SecondsSinceMidnight() override;
+    double NextRandom() override { return random_.Next(); }
+    std::string CommandLineArguments() const override;
+
+    int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
+    int ShowCursor(int show) override;
+
+    void ShowModal(DialogWindow& dialog) override;
+
+private:
+    float twipsPerPixelX_ = 15;
+    float twipsPerPixelY_ = 15;
+    RandomSequence random_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<FramePacer> pacer_;
+};
+
+}  // namespace kestrin

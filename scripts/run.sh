@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds Kestrin.scr and runs it under Wine with the given arguments (default /S): on $DISPLAY, or on a
+# virtual display when there is none, where a screenshot is saved every few seconds.
+#   scripts/run.sh [/S | /C | other arguments]
+set -euo pipefail
+REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$REPO_ROOT/scripts/setup.sh"
+kestrin_setup_build_tools
+kestrin_setup_wine_tools
+
+export KESTRIN_BUILD_DIR="$REPO_ROOT/build/win32"
+export KESTRIN_E2E_WORK="$KESTRIN_BUILD_DIR/run"
+cmake -S "$REPO_ROOT" -B "$KESTRIN_BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$KESTRIN_BUILD_DIR"
+
+source "$REPO_ROOT/tests/e2e/lib.sh"
+(($# > 0)) || set -- /S
+
+virtual=""
+if [[ -z "${DISPLAY:-}" ]]; then
+    e2e_start_display
+    virtual=1
+fi
+trap e2e_stop EXIT
+trap "exit 130" INT TERM
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    e2e_log "making a Wine prefix for Kestrin in $WINEPREFIX (once)"
+    e2e_make_prefix
+fi
+
+e2e_log "Kestrin.scr $* on $DISPLAY"
+e2e_start_kestrin "$@"
+if [[ -n "$virtual" ]]; then
+    e2e_log "no display of your own: screenshots go to $KESTRIN_E2E_WORK/screen-*.png; Ctrl+C ends the run"
+    shot=0
+    while kill -0 "$E2E_PID" 2>/dev/null; do
+        sleep 5
+        kill -0 "$E2E_PID" 2>/dev/null || break
+        shot=$((shot + 1))
+        e2e_screenshot "$KESTRIN_E2E_WORK/screen-$shot.png"
+    done
+fi
+status=0
+wait "$E2E_PID" || status=$?
+e2e_log "Kestrin ended with exit status $status"
+exit "$status"

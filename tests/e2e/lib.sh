@@ -1,0 +1,166 @@
+# shellcheck shell=bash
+# Sourced by run_all.sh and by every test_*.sh: a virtual X display, a Wine prefix of our own, and helpers
+# to run Kestrin.scr, look at the screen and send it input.
+#
+# Environment (run_all.sh sets it up once; a test run alone sets it up for itself):
+#   KESTRIN_SCR       the Kestrin.scr under test
+#   KESTRIN_E2E_WORK  where the prefix, screenshots and logs go
+#   DISPLAY           the virtual display, KESTRIN_SCREEN_SIZE its size (800x600)
+#   WINEPREFIX        the prefix
+
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+REPO_ROOT="$(cd "$E2E_DIR/../.." && pwd)"
+
+: "${KESTRIN_BUILD_DIR:=$REPO_ROOT/build/win32}"
+: "${KESTRIN_SCR:=$KESTRIN_BUILD_DIR/Kestrin.scr}"
+: "${KESTRIN_E2E_WORK:=$KESTRIN_BUILD_DIR/e2e}"
+: "${KESTRIN_SCREEN_SIZE:=800x600}"
+export KESTRIN_BUILD_DIR KESTRIN_SCR KESTRIN_E2E_WORK KESTRIN_SCREEN_SIZE
+
+export WINEPREFIX="$KESTRIN_E2E_WORK/wineprefix"
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No Mono or Gecko installers, no menu entries on the host.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+
+e2e_log() { echo "[e2e] $*" >&2; }
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display; exports DISPLAY and E2E_XVFB_PID.
+e2e_start_display() {
+    mkdir -p "$KESTRIN_E2E_WORK"
+    local numberFile="$KESTRIN_E2E_WORK/display-number"
+    rm -f "$numberFile"
+    Xvfb -displayfd 3 -screen 0 "${KESTRIN_SCREEN_SIZE}x24" -nolisten tcp -noreset \
+        3>"$numberFile" >"$KESTRIN_E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        [[ -s "$numberFile" ]] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start: $(cat "$KESTRIN_E2E_WORK/xvfb.log")"
+        sleep 0.1
+    done
+    [[ -s "$numberFile" ]] || e2e_fail "Xvfb gave no display number"
+    DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
+    export DISPLAY E2E_XVFB_PID
+    e2e_log "virtual display $DISPLAY ($KESTRIN_SCREEN_SIZE), Xvfb pid $E2E_XVFB_PID"
+}
+
+# Makes a fresh prefix: the old one goes, wineboot builds the new one, crash dialogs are switched off.
+e2e_make_prefix() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    local started=$SECONDS
+    wineboot -i >"$KESTRIN_E2E_WORK/wineboot.log" 2>&1 || e2e_fail "wineboot failed: $(tail -5 "$KESTRIN_E2E_WORK/wineboot.log")"
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+        e2e_fail "could not switch off the crash dialog"
+    wineserver -w
+    E2E_PREFIX_SECONDS=$((SECONDS - started))
+    export E2E_PREFIX_SECONDS
+    e2e_log "fresh Wine prefix in ${E2E_PREFIX_SECONDS} s"
+}
+
+# Kills what e2e_start_display and the prefix started.
+e2e_stop() {
+    wineserver -k 2>/dev/null || true
+    if [[ -n "${E2E_XVFB_PID:-}" ]]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=""
+    fi
+}
+
+# For a test run on its own: sets everything up unless run_all.sh already has, and cleans up at exit.
+e2e_ensure_environment() {
+    [[ -n "${E2E_READY:-}" ]] && return 0
+    [[ -f "$KESTRIN_SCR" ]] || e2e_fail "no $KESTRIN_SCR: build it first (tests/e2e/run_all.sh does)"
+    e2e_start_display
+    trap e2e_stop EXIT
+    [[ -f "$WINEPREFIX/system.reg" ]] || e2e_make_prefix
+    export E2E_READY=1
+}
+
+# The program as Wine runs it: a copy inside the prefix named Kestrin.exe, since Wine will not start a
+# program file named .scr (c0000135).
+e2e_program() {
+    local program="$WINEPREFIX/drive_c/Kestrin.exe"
+    if [[ ! -f "$program" || "$KESTRIN_SCR" -nt "$program" ]]; then cp "$KESTRIN_SCR" "$program"; fi
+    echo "$program"
+}
+
+# Starts Kestrin with the given arguments in the background; sets E2E_PID.
+e2e_start_kestrin() {
+    local program
+    program="$(e2e_program)"
+    wine "$program" "$@" >>"$KESTRIN_E2E_WORK/kestrin.log" 2>&1 &
+    E2E_PID=$!
+}
+
+# Waits up to `seconds` for the Kestrin started last; sets E2E_STATUS to its exit status (124 on timeout,
+# after which it is killed).
+e2e_wait_kestrin() {
+    local seconds=$1 waited
+    for ((waited = 0; waited < seconds * 20; ++waited)); do
+        kill -0 "$E2E_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null || true
+        wineserver -k 2>/dev/null || true
+        wait "$E2E_PID" 2>/dev/null || true
+        export E2E_STATUS=124
+        return 0
+    fi
+    E2E_STATUS=0
+    wait "$E2E_PID" || E2E_STATUS=$?
+    export E2E_STATUS
+}
+
+# Runs Kestrin with the given arguments and waits up to `seconds` for it: e2e_run_kestrin SECONDS ARGS...
+e2e_run_kestrin() {
+    local seconds=$1
+    shift
+    e2e_start_kestrin "$@"
+    e2e_wait_kestrin "$seconds"
+}
+
+# The ids of the visible windows whose title matches the given pattern (any title by default), the root
+# window left out.
+e2e_visible_windows() {
+    local root
+    root=$(($(xwininfo -display "$DISPLAY" -root | awk '/Window id:/ {print $4}')))
+    xdotool search --onlyvisible --name "${1:-}" 2>/dev/null | grep -vx "$root" || true
+}
+
+# Waits up to `seconds` for a visible window of that title; prints its id.
+e2e_wait_window() {
+    local title=$1 seconds=$2 waited ids
+    for ((waited = 0; waited < seconds * 10; ++waited)); do
+        ids="$(e2e_visible_windows "^$title\$")"
+        if [[ -n "$ids" ]]; then
+            head -1 <<<"$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_screenshot() { import -display "$DISPLAY" -window root "$1"; }
+
+# The colour of one pixel of a picture as #RRGGBB.
+e2e_pixel() {
+    local file=$1 x=$2 y=$3
+    convert "$file" -crop "1x1+$x+$y" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+# Colours the bare root window, so that anything drawn over it shows.
+e2e_paint_root() { xsetroot -display "$DISPLAY" -solid "$1"; }
+
+e2e_key() { xdotool key "$@"; }
+e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
+e2e_click() { xdotool mousemove "$1" "$2" click 1; }
