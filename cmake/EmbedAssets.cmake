@@ -1,6 +1,6 @@
-# Turns each picture of assets/ into a C++ array of its bytes: assets/ghost.bmp becomes
+# Turns each picture and icon of assets/ into a C++ array of its bytes: assets/ghost.bmp becomes
 # kestrin::assets::ghost_bmp, declared in assets/Embedded.h.
-file(GLOB KESTRIN_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.bmp)
+file(GLOB KESTRIN_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.bmp ${CMAKE_SOURCE_DIR}/assets/*.ico)
 set(KESTRIN_EMBEDDED_ASSETS "")
 foreach(asset ${KESTRIN_ASSET_FILES})
   get_filename_component(name ${asset} NAME)

@@ -24,11 +24,14 @@ public:
     std::deque<double> scriptedRandom;   // taken first; the fixed sequence afterwards
     // The clock: by default virtual time that moves on by `clockStep` seconds at every reading, from
     // `clockStart`. Set `clock` to script the readings yourself.
-    float clockStart = 36000.0f;
-    float clockStep = 0.001f;
+    double clockStart = 36000.0;
+    double clockStep = 0.001;
     std::function<float()> clock;
     // Called after every presented frame, with the redraw's number (1 for the first).
     std::function<void(int redraw, const Image& frame)> onPresent;
+    // Called while a modal dialog is shown: inspect it and press its controls here; it must be unloaded by
+    // the time this returns. Without it the dialog is closed at once by the platform's own close.
+    std::function<void(DialogWindow& dialog)> onModalDialog;
 
     // What the tests read.
     int redrawCount = 0;
@@ -63,6 +66,7 @@ public:
     std::string CommandLineArguments() const override { return commandLine; }
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
+    void ShowModal(DialogWindow& dialog) override;  // recorded in `calls` as "ShowModal(<name>)"
 
 private:
     int width_;
@@ -70,7 +74,7 @@ private:
     float twipsPerPixelX_;
     float twipsPerPixelY_;
     double monotonicMilliseconds_ = 0;
-    float virtualClock_;
+    double virtualClock_ = 0;  // double, so small steps still add up late in the day
     bool virtualClockStarted_ = false;
     RandomSequence sequence_;
 };

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# "/C" and "/c:<window>" open the settings dialog with its Japanese texts, the icon and the Close button
+# where the layout puts them; Space, Enter, a click on the button or the platform's close end the program
+# with status 0. Kestrin.scr carries the same icon as its own.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_ensure_environment
+
+caption='設定！！'
+icon_file="$REPO_ROOT/assets/kestrin.ico"
+
+# The program file's own icon: the icon's image, byte for byte, inside the resources.
+i686-w64-mingw32-objdump -p "$KESTRIN_SCR" | grep -q 'Entry: ID: 0x000003,' || e2e_fail "Kestrin.scr has no icon resource"
+i686-w64-mingw32-objdump -p "$KESTRIN_SCR" | grep -q 'Entry: ID: 0x00000e,' || e2e_fail "Kestrin.scr has no icon group"
+/usr/bin/python3 - "$KESTRIN_SCR" "$icon_file" <<'EOF' || e2e_fail "Kestrin.scr does not carry assets/kestrin.ico"
+import struct, sys
+program, icon = (open(path, "rb").read() for path in sys.argv[1:])
+size, offset = struct.unpack_from("<II", icon, 6 + 8)
+sys.exit(0 if icon[offset:offset + size] in program else 1)
+EOF
+e2e_log "Kestrin.scr carries the icon"
+
+# Japanese faces for the test's prefix: the requested ones are not there, so Debian's IPA fonts stand in.
+replacements="$KESTRIN_E2E_WORK/font-replacements.reg"
+{
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
+    printf '"MS UI Gothic"="IPAPGothic"\r\n'
+    printf '"Times New Roman"="DejaVu Serif"\r\n'
+} | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$replacements"
+wine regedit /S "$(winepath -w "$replacements")" >/dev/null 2>&1 || e2e_fail "could not register the font replacements"
+wineserver -w
+
+background='#2060A0'
+e2e_paint_root "$background"
+
+# The dialog's client area in pixels at 96 pixels an inch, and where the controls lie in it.
+client_width=380
+client_height=217
+
+# How many pixels of a rectangle (left top width height) of a picture have the given colour; close enough
+# for black text, exact for white, which lies next to the light face.
+count_colour() {
+    local file=$1 colour=$2 left=$3 top=$4 width=$5 height=$6 fuzz=2%
+    [[ $colour == black ]] && fuzz=25%
+    convert "$file" -crop "${width}x${height}+${left}+${top}" +repage -fuzz "$fuzz" -fill black -opaque "$colour" \
+        -fill white +opaque black -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
+}
+
+# Finds the dialog; sets window, left and top (the client area's top-left on screen).
+find_dialog() {
+    local arguments=$1
+    window="$(e2e_wait_window "$caption" 20)" || e2e_fail "'$arguments': no window titled $caption"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    left=$X
+    top=$Y
+    ((WIDTH == client_width && HEIGHT == client_height)) ||
+        e2e_fail "'$arguments': the dialog's window is ${WIDTH}x${HEIGHT}, not ${client_width}x${client_height}"
+    # With no window manager on the display nobody hands the new window the keyboard.
+    xdotool windowfocus --sync "$window"
+}
+
+check_layout() {
+    local shot=$1 label=$2 face
+    face="$(e2e_pixel "$shot" $((left + 5)) $((top + 5)))"
+    # The icon's opaque pixels, stretched from 32 x 32 to Image1's 124 x 116 at (16, 56).
+    local point icon_x icon_y expected x y colour
+    for point in "10 22 #808080" "20 3 #C0C0C0" "1 10 #FFFFFF" "4 23 #FF0000" "6 24 #0000FF" "12 24 #FFFF00"; do
+        read -r icon_x icon_y expected <<<"$point"
+        x=$((left + 16 + (icon_x * 124 + 62) / 32))
+        y=$((top + 56 + (icon_y * 116 + 58) / 32))
+        colour="$(e2e_pixel "$shot" "$x" "$y")"
+        [[ "${colour^^}" == "$expected" ]] || e2e_fail "$label: icon pixel ($icon_x, $icon_y) at ($x, $y) is $colour, not $expected"
+    done
+    # Its transparent corner shows the dialog's face.
+    colour="$(e2e_pixel "$shot" $((left + 17)) $((top + 57)))"
+    [[ "$colour" == "$face" ]] || e2e_fail "$label: the icon's transparent corner shows $colour, not the face $face"
+
+    # Ink where each text stands, and none in the gaps between the controls.
+    local rectangle name l t w h ink
+    for rectangle in "Label1 20 8 349 33 black 150" "Label2 144 52 93 17 black 40" "Label3 180 76 177 29 white 80" \
+        "Label4 152 120 209 53 black 300" "Command1 268 180 101 29 black 30"; do
+        read -r name l t w h expected minimum <<<"$rectangle"
+        ink="$(count_colour "$shot" "$expected" $((left + l)) $((top + t)) "$w" "$h")"
+        ((ink >= minimum)) || e2e_fail "$label: $name shows $ink $expected pixels, fewer than $minimum"
+        ((ink <= w * h / 2)) || e2e_fail "$label: $name is $ink $expected pixels of $((w * h)): a block, not text"
+        e2e_log "$label: $name shows $ink $expected pixels"
+    done
+    for rectangle in "0 42 380 10" "144 70 30 5" "0 175 260 42"; do
+        read -r l t w h <<<"$rectangle"
+        ink="$(count_colour "$shot" "$face" $((left + l)) $((top + t)) "$w" "$h")"
+        ((ink == w * h)) || e2e_fail "$label: the gap ($rectangle) is not bare face: $((w * h - ink)) other pixels"
+    done
+}
+
+# Each way of ending the dialog, with the command line it is tried on.
+close_with() {
+    case $1 in
+    space) e2e_key space ;;
+    return) e2e_key Return ;;
+    click) e2e_click $((left + 268 + 50)) $((top + 180 + 14)) ;;
+    alt-f4) e2e_key alt+F4 ;;
+    esac
+}
+
+for run in "/C space" "/c:1234 click" "/C return" "/c alt-f4"; do
+    read -r arguments way <<<"$run"
+    label="$arguments, $way"
+    e2e_start_kestrin "$arguments"
+    find_dialog "$arguments"
+    sleep 1 # let it paint
+    shot="$KESTRIN_E2E_WORK/settings-dialog-${arguments//[^A-Za-z0-9]/_}-$way.png"
+    e2e_screenshot "$shot"
+    check_layout "$shot" "$label"
+
+    # Clicks on the labels and the icon change nothing.
+    if [[ $way == click ]]; then
+        for point in "100 20" "70 110" "180 60" "250 90" "250 140"; do
+            read -r x y <<<"$point"
+            e2e_click $((left + x)) $((top + y))
+        done
+        sleep 0.5
+        kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$label: a click on a label or the icon ended the program"
+        [[ -n "$(e2e_visible_windows "^$caption\$")" ]] || e2e_fail "$label: a click on a label or the icon closed the dialog"
+    fi
+
+    close_with "$way"
+    e2e_wait_kestrin 10
+    ((E2E_STATUS != 124)) || e2e_fail "$label: still running 10 s after the dialog was closed"
+    ((E2E_STATUS == 0)) || e2e_fail "$label: exit status $E2E_STATUS"
+    [[ -z "$(e2e_visible_windows "^$caption\$")" ]] || e2e_fail "$label: the dialog is still shown"
+    e2e_log "$label: dialog shown and laid out; closed, exit status 0"
+done
+echo "PASS: test_settings_dialog"
