@@ -1,0 +1,19 @@
+#include "host/Kestrin.h"
+
+#include "assets/Pictures.h"
+#include "engine/Module1.h"
+#include "host/Form1Handlers.h"
+#include "toolkit/Form1.h"
+
+namespace kestrin {
+
+int RunKestrin(Platform& platform) {
+    Form1Handlers handlers(platform);
+    Form1 form(platform, handlers, LoadForm1Pictures());
+    Module1 engine(form, platform);
+    handlers.Attach(form, engine);
+    form.Run();
+    return 0;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,81 @@
+#pragma once
+// A headless world with the real host handlers: Form1 built on them and a fresh engine, plus a desktop
+// picture whose every pixel tells where it came from, and a board oracle for replaying histories.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/Module1.h"
+#include "host/Form1Handlers.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "toolkit/Form1.h"
+#include "toolkit/Rounding.h"
+
+namespace kestrin::testing {
+
+// Red the column's low byte, green the row's low byte, blue their high bits: unique up to 4096 × 4096.
+inline Colour DesktopColour(int x, int y) {
+    return static_cast<Colour>((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) << 4 | (y >> 8));
+}
+
+inline Image PatternDesktop(int width, int height) {
+    Image desktop(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) desktop.At(x, y) = DesktopColour(x, y);
+    return desktop;
+}
+
+struct HostWorld {
+    explicit HostWorld(int widthPixels = 800, int heightPixels = 600, float twipsPerPixelX = 15,
+                       float twipsPerPixelY = 15)
+        : platform(widthPixels, heightPixels, twipsPerPixelX, twipsPerPixelY),
+          handlers(platform),
+          form(platform, handlers, SimplePictures()),
+          engine(form, platform) {
+        handlers.Attach(form, engine);
+        platform.desktop = PatternDesktop(widthPixels, heightPixels);
+    }
+
+    // What Load does first, for tests that start later than Load.
+    void SetEngineScale() {
+        engine.TwipsPerPixelX = RoundHalfEven(platform.TwipsPerPixelX());
+        engine.TwipsPerPixelY = RoundHalfEven(platform.TwipsPerPixelY());
+    }
+
+    HeadlessPlatform platform;
+    Form1Handlers handlers;
+    Form1 form;
+    Module1 engine;
+};
+
+// The board after the first `count` moves of a history, made from the solved board with the empty cell
+// at (4, 4).
+struct BoardState {
+    std::array<std::int32_t, 36> board{};
+    std::int32_t emptyCol = 4;
+    std::int32_t emptyRow = 4;
+};
+
+inline BoardState BoardAfterMoves(const std::vector<MoveRecord>& history, std::size_t count) {
+    BoardState state;
+    state.board.fill(BorderCell);
+    for (int row = 1; row <= 4; ++row)
+        for (int column = 1; column <= 4; ++column) state.board[column + 6 * row] = (row - 1) * 4 + (column - 1);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::int32_t d = history.at(k).Direction;
+        const std::int32_t column = state.emptyCol + (d == DirRight) - (d == DirLeft);
+        const std::int32_t row = state.emptyRow + (d == DirDown) - (d == DirUp);
+        std::swap(state.board[state.emptyCol + 6 * state.emptyRow], state.board[column + 6 * row]);
+        state.emptyCol = column;
+        state.emptyRow = row;
+    }
+    return state;
+}
+
+inline bool BoardIs(const Module1& engine, const BoardState& state) {
+    return engine.Board == state.board && engine.EmptyCol == state.emptyCol && engine.EmptyRow == state.emptyRow;
+}
+
+}  // namespace kestrin::testing

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# "/S" over a known desktop: the screen shows the desktop dimmed by the one-pixel checker, then bevelled
+# tiles moving on it. A key, a click on the cell a tile is leaving (the empty cell when the pass ends)
+# and a mouse move there each end the run, and the program exits. "/s" and "/S extra" run the same.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_ensure_environment
+
+screen="$E2E_DIR/run_mode_screen.py"
+desktop="$KESTRIN_E2E_WORK/run-mode-desktop.png"
+"$screen" desktop "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
+# display sets the root window's background and then reports a failure of its own; the screenshot tells.
+display -display "$DISPLAY" -window root "$desktop" || true
+shot="$KESTRIN_E2E_WORK/run-mode.png"
+later="$KESTRIN_E2E_WORK/run-mode-later.png"
+e2e_screenshot "$shot"
+(($("$screen" differ "$shot" "$desktop") == 0)) || e2e_fail "the root window does not show the test desktop"
+
+# Starts Kestrin with the arguments and waits for its full-screen window; sets window.
+start_run() {
+    e2e_start_kestrin "$@"
+    window="$(e2e_wait_window Form1 20)" || e2e_fail "'$*': no full-screen window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((X == 0 && Y == 0 && WIDTH == ${KESTRIN_SCREEN_SIZE%x*} && HEIGHT == ${KESTRIN_SCREEN_SIZE#*x})) ||
+        e2e_fail "'$*': the window is ${WIDTH}x${HEIGHT} at $X,$Y"
+    # With no window manager on the display nobody hands the new window the keyboard.
+    xdotool windowfocus --sync "$window"
+}
+
+# Takes screenshots as fast as it can for 12 s from the window's appearance, through the pause, the reveal
+# and the shuffle, and fails unless one of them shows at least 4 of the 16 cells exactly as the desktop
+# dimmed by the checker (every cell before the first tile shows). Sets dimmed_cells and reached, the
+# phase of the show reached.
+expect_dimmed() {
+    local label=$1 started=$SECONDS shots=()
+    while ((SECONDS - started < 12)); do
+        shots+=("$KESTRIN_E2E_WORK/run-mode-start-${#shots[@]}.png")
+        e2e_screenshot "${shots[-1]}"
+    done
+    read -r dimmed_cells reached < <("$screen" dimmed "$desktop" "${shots[@]}")
+    rm -f "${shots[@]}"
+    ((dimmed_cells >= 4)) || e2e_fail "'$label': no screenshot shows the dimmed desktop ($dimmed_cells cells at best)"
+}
+
+# Waits up to 40 s for the solve, from the phase of the show already reached (run_mode_screen.py phase:
+# 0 the start, 1 the shuffle, 2 the growth, 3 the solve).
+wait_solving() {
+    local label=$1 reached=${2:-0} started=$SECONDS
+    while ((reached < 3)); do
+        ((SECONDS - started < 40)) || e2e_fail "'$label': no solve within 40 s (phase $reached)"
+        e2e_screenshot "$shot"
+        reached="$("$screen" tiles "$shot" "$reached")"
+    done
+}
+
+# Waits up to `seconds` for the run to end; fails unless it ended with status 0 and no window left.
+expect_exit() {
+    local label=$1 seconds=$2 started=$SECONDS
+    e2e_wait_kestrin "$seconds"
+    ((E2E_STATUS != 124)) || e2e_fail "$label: still running after $seconds s"
+    ((E2E_STATUS == 0)) || e2e_fail "$label: exit status $E2E_STATUS"
+    [[ -z "$(e2e_visible_windows)" ]] || e2e_fail "$label: a window is left"
+    e2e_log "$label: exited $((SECONDS - started)) s later"
+}
+
+# Sends input (a command that takes x and y) to the cell the moving tile is leaving, which is the empty
+# cell once the pass ends, up to 10 times in 90 s; input that lands on a tile changes nothing, so the run
+# goes on until an attempt hits. Succeeds once the program has exited. A pass with a ghost lasts about
+# 5 s (the glide, a second's wait and the drift), so each attempt waits 8 s for the exit.
+input_on_empty_cell() {
+    local label=$1 send=$2 attempts=0 started=$SECONDS point waited
+    while ((attempts < 10 && SECONDS - started < 90)); do
+        e2e_screenshot "$shot"
+        e2e_screenshot "$later"
+        point="$("$screen" vacating "$shot" "$later")"
+        [[ -n "$point" ]] || continue
+        attempts=$((attempts + 1))
+        # shellcheck disable=SC2086
+        "$send" $point
+        for ((waited = 0; waited < 160; ++waited)); do
+            kill -0 "$E2E_PID" 2>/dev/null || {
+                e2e_log "$label: attempt $attempts at ($point) ended the run $((waited / 20)) s later"
+                return 0
+            }
+            sleep 0.05
+        done
+        e2e_log "$label: attempt $attempts at ($point) changed nothing"
+    done
+    e2e_fail "$label: $attempts attempts on the empty cell did not end the run"
+}
+
+move_and_click() { xdotool mousemove "$1" "$2" click 1; }
+move_there() { xdotool mousemove "$1" "$2"; }
+
+# "/S" with a key: the checker, then tiles that move, then the exit.
+e2e_mouse_move 0 0
+start_run /S
+expect_dimmed /S
+e2e_log "/S: $dimmed_cells cells show the desktop dimmed by the checker"
+wait_solving /S "$reached"
+first="$KESTRIN_E2E_WORK/run-mode-solving-1.png"
+second="$KESTRIN_E2E_WORK/run-mode-solving-2.png"
+e2e_screenshot "$first"
+sleep 1
+e2e_screenshot "$second"
+at_home="$("$screen" tiles "$first")"
+((at_home >= 13)) || e2e_fail "/S: only $at_home bevelled tiles at home while solving"
+changed="$("$screen" differ "$first" "$second")"
+((changed > 1000)) || e2e_fail "/S: only $changed pixels changed in a second of solving"
+e2e_log "/S: $at_home bevelled tiles at home; $changed pixels changed in a second"
+e2e_key space
+expect_exit "/S, key" 15
+
+# Clicks: one on a tile changes nothing. The pointer rests at (0, 0), which counts as no position, so
+# moving it to the empty cell only records a position there, and the click alone ends the run.
+e2e_mouse_move 0 0
+start_run /S
+wait_solving "/S, click"
+e2e_screenshot "$shot"
+tile_centre="$("$screen" resting "$shot")"
+[[ -n "$tile_centre" ]] || e2e_fail "/S, click: no resting tile to click"
+# shellcheck disable=SC2086
+xdotool mousemove $tile_centre click 1
+sleep 6
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "/S: a click on the tile at ($tile_centre) ended the run"
+e2e_log "/S: a click on the tile at ($tile_centre) changed nothing"
+input_on_empty_cell "/S, click" move_and_click
+expect_exit "/S, click" 15
+
+# A mouse move: the first position the window reports is only recorded, a later one elsewhere ends the
+# run. The pointer rests on the screen's centre, which the window may report when it appears, before any
+# tile shows; if it does not, the first move that lands is the recorded one and a later attempt ends the
+# run. (Moves that come within one pass reach the window as one report of the last position.)
+e2e_mouse_move 400 300
+start_run /S
+wait_solving "/S, mouse move"
+input_on_empty_cell "/S, mouse move" move_there
+expect_exit "/S, mouse move" 15
+
+for arguments in "/s" "/S extra"; do
+    # shellcheck disable=SC2086
+    start_run $arguments
+    expect_dimmed "$arguments"
+    e2e_key space
+    expect_exit "$arguments, key" 30
+done
+echo "PASS: test_run_mode"
