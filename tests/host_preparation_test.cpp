@@ -107,7 +107,7 @@ TEST(ScreenPreparation, LeavesSixteenHiddenTilesInTheirCellsAndPausesFirst) {
         EXPECT_FLOAT_EQ(tile.Height(), 2250) << t;
     }
     EXPECT_EQ(world.platform.redrawCount, 1);
-    EXPECT_EQ(world.platform.inputDeliveries, 1);
+    EXPECT_EQ(world.form.EventDeliveries(), 1);
     // The pause: from the start reading, rounded to the second, until 1.5 seconds later.
     EXPECT_GE(world.platform.SecondsSinceMidnight(), world.platform.clockStart + 1.5f);
 }

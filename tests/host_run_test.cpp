@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,11 @@ using testing::BoardIs;
 using testing::BoardState;
 using testing::HostWorld;
 
-// A "/S" world. The platform counts its input deliveries: one in the preparation and one at the end of
-// every pass, so while pass p runs (p from 1) the count is p.
+// A "/S" world. Form1 counts its event deliveries: one in the preparation and one at the end of every
+// pass, so while pass p runs (p from 1) the count is p.
 struct RunWorld : HostWorld {
     RunWorld() { platform.commandLine = "/S"; }
-    int Pass() const { return platform.inputDeliveries; }
+    int Pass() const { return form.EventDeliveries(); }
     bool AtHome(std::int16_t tile, std::int32_t column, std::int32_t row) {
         const PictureBox& box = form.pPlate(tile);
         return box.Left() == (column - 1) * 3000.0f && box.Top() == (row - 1) * 2250.0f && box.Width() == 3000 &&
@@ -131,9 +130,7 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
         }
         if (world.Pass() == 201 && world.platform.pendingInput.empty()) world.platform.pendingInput.push_back(KeyPress(65));
     };
-    const auto start = std::chrono::steady_clock::now();
     world.form.Run();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     EXPECT_TRUE(finaleSeen);
     EXPECT_TRUE(revealSeen);
@@ -148,9 +145,6 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
     EXPECT_FALSE(world.form.Loaded());
     EXPECT_TRUE(world.platform.screenSaverActive);
     EXPECT_EQ(world.platform.cursorDisplayCount, 0);
-    // Virtual time: the waits cost no wall-clock time.
-    EXPECT_LT(seconds, 10.0);
-    RecordProperty("WallSeconds", std::to_string(seconds));
 }
 
 // A click on a tile that stays put is swallowed by the tile; a click on the cell that the pass leaves

@@ -186,7 +186,20 @@ TEST_F(TileOnForm, RedrawDeliversNoEventEvenWithInputPending) {
     world.platform.WaitForInput(10);
     form.Refresh();
     EXPECT_EQ(world.events.keys + world.events.clicks + world.events.moves + world.events.ticks, 0);
-    EXPECT_EQ(world.platform.pendingInput.size(), 3u);
+    form.DoEvents();
+    EXPECT_EQ(world.events.keys, 1);
+    EXPECT_EQ(world.events.clicks, 1);
+}
+
+TEST_F(TileOnForm, MouseInputLandsOnWhatWasOnScreenWhenItCame) {
+    form.Refresh();
+    world.platform.pendingInput = {MouseDownAt(10, 10), MouseUpAt(10, 10)};  // on the tile
+    tile().SetLeft(6000);
+    form.Refresh();  // the tile has gone from under the click by the time events are delivered
+    world.platform.pendingInput = {MouseDownAt(500, 400), MouseUpAt(500, 400)};  // on the bare window
+    tile().Move(6000, 4500);
+    form.DoEvents();  // moved, but not yet redrawn there: the click still landed on the window
+    EXPECT_EQ(world.events.clicks, 1);
 }
 
 TEST_F(TileOnForm, MouseInputOverAVisibleChildEndsThere) {
@@ -195,6 +208,7 @@ TEST_F(TileOnForm, MouseInputOverAVisibleChildEndsThere) {
         bool overTile;
     };
     const Case cases[] = {{10, 10, true}, {199, 149, true}, {200, 149, false}, {199, 150, false}, {500, 400, false}};
+    form.Refresh();
     for (const Case& c : cases) {
         world.events = {};
         world.platform.pendingInput = {MouseMoveTo(c.x, c.y), MouseDownAt(c.x, c.y), MouseUpAt(c.x, c.y)};
@@ -207,6 +221,7 @@ TEST_F(TileOnForm, MouseInputOverAVisibleChildEndsThere) {
 
 TEST_F(TileOnForm, HiddenChildTakesNoInputAndKeysAlwaysReachTheForm) {
     tile().Hide();
+    form.Refresh();
     world.platform.pendingInput = {MouseDownAt(10, 10), MouseUpAt(10, 10), KeyPress(32)};
     form.DoEvents();
     EXPECT_EQ(world.events.clicks, 1);
@@ -214,6 +229,7 @@ TEST_F(TileOnForm, HiddenChildTakesNoInputAndKeysAlwaysReachTheForm) {
 }
 
 TEST_F(TileOnForm, ClickNeedsPressAndReleaseOnTheFormItself) {
+    form.Refresh();
     world.platform.pendingInput = {MouseDownAt(10, 10), MouseUpAt(500, 400), MouseDownAt(500, 400),
                                    MouseUpAt(10, 10)};
     form.DoEvents();

@@ -61,7 +61,7 @@ TEST_P(WaitSeconds, EndsAtTheRoundedStartPlusTheSeconds) {
     if (duration < 0) duration += kSecondsPerDay;
     EXPECT_NEAR(duration, c.duration, 0.01);
     EXPECT_EQ(world.platform.redrawCount, 0);
-    EXPECT_EQ(world.platform.inputDeliveries, 0);
+    EXPECT_EQ(world.form.EventDeliveries(), 0);
     EXPECT_EQ(world.events.keys, 0);
 }
 

@@ -86,6 +86,8 @@ PixelRect Form1::FormPixelBounds() const {
 
 void Form1::Refresh() {
     if (!loaded_) return;
+    // Input that came while the last frame was on screen is hit-tested against that frame.
+    TakeInput();
     const PixelRect bounds = FormPixelBounds();
     const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
     if (frame_.width != width || frame_.height != height) {
@@ -169,20 +171,29 @@ void Form1::PaintRows(const PixelRect& area, const Image& picture, int originX, 
                     covered.right - covered.left, &frame_.At(covered.left, y));
 }
 
-bool Form1::OverVisibleChild(int formX, int formY) const {
-    for (const PictureBox* box : stacking_.BackToFront()) {
-        if (!box->Visible()) continue;
-        const PixelRect bounds = box->PixelBounds();
-        if (formX >= bounds.left && formX < bounds.right && formY >= bounds.top && formY < bounds.bottom)
+// Hit-tests against the child windows as the last redraw put them on screen: that is what the input
+// landed on, whatever has moved since.
+bool Form1::OverChildOnScreen(int formX, int formY) const {
+    for (const PaintedChild& child : painted_)
+        if (formX >= child.bounds.left && formX < child.bounds.right && formY >= child.bounds.top &&
+            formY < child.bounds.bottom)
             return true;
-    }
     return false;
 }
 
-void Form1::Dispatch(const InputEvent& event) {
-    if (!visible_) return;  // a hidden window takes no input
+// Moves what the platform has gathered into the form's own queue, deciding at once what it landed on.
+// Nothing is delivered here.
+void Form1::TakeInput() {
     const PixelRect bounds = FormPixelBounds();
-    const int x = event.x - bounds.left, y = event.y - bounds.top;
+    for (const InputEvent& event : platform_.TakeInput()) {
+        if (!visible_) continue;  // a hidden window takes no input
+        const int x = event.x - bounds.left, y = event.y - bounds.top;
+        pendingInput_.push_back({event, x, y, OverChildOnScreen(x, y)});
+    }
+}
+
+void Form1::Dispatch(const PendingInput& input) {
+    const InputEvent& event = input.event;
     switch (event.kind) {
         case InputEvent::Kind::KeyDown: {
             std::int16_t keyCode = static_cast<std::int16_t>(event.keyCode);
@@ -191,29 +202,33 @@ void Form1::Dispatch(const InputEvent& event) {
             break;
         }
         case InputEvent::Kind::MouseMove: {
-            if (OverVisibleChild(x, y)) break;
+            if (input.overChild) break;
             std::int16_t button = static_cast<std::int16_t>(event.button);
             std::int16_t shift = static_cast<std::int16_t>(event.shift);
-            float twipsX = static_cast<float>(x * twipsPerPixelX_);
-            float twipsY = static_cast<float>(y * twipsPerPixelY_);
+            float twipsX = static_cast<float>(input.formX * twipsPerPixelX_);
+            float twipsY = static_cast<float>(input.formY * twipsPerPixelY_);
             events_.Form_MouseMove(button, shift, twipsX, twipsY);
             break;
         }
         case InputEvent::Kind::MouseDown:
-            mouseDownOnForm_ = !OverVisibleChild(x, y);
+            mouseDownOnForm_ = !input.overChild;
             break;
         case InputEvent::Kind::MouseUp:
             // A click is a press and a release that both land on the window itself.
-            if (mouseDownOnForm_ && !OverVisibleChild(x, y)) events_.Form_Click();
+            if (mouseDownOnForm_ && !input.overChild) events_.Form_Click();
             mouseDownOnForm_ = false;
             break;
     }
 }
 
 void Form1::DoEvents() {
-    for (const InputEvent& event : platform_.TakeInput()) {
+    ++eventDeliveries_;
+    TakeInput();
+    const std::vector<PendingInput> delivering = std::move(pendingInput_);
+    pendingInput_.clear();
+    for (const PendingInput& input : delivering) {
         if (!loaded_) return;
-        Dispatch(event);
+        Dispatch(input);
     }
     if (loaded_ && tmrExitNotify.TickDue(platform_.MonotonicMilliseconds())) events_.tmrExitNotify_Timer();
 }

@@ -70,8 +70,11 @@ public:
 
     // Puts Form1's picture with every visible child window on screen in one step. Delivers no event.
     void Refresh();
-    // Delivers pending input to the handlers (hit-tested against visible child windows) and due ticks.
+    // Delivers pending input to the handlers and due ticks. Mouse input over a child window that was on
+    // screen when the input came ends there.
     void DoEvents();
+    // How many times pending events have been delivered.
+    int EventDeliveries() const { return eventDeliveries_; }
     // Raises Unload; unless cancelled the window and its controls are gone afterwards.
     void Unload();
 
@@ -90,8 +93,17 @@ private:
     void Compose(const PixelRect& area);
     void FillRows(const PixelRect& area, Colour colour);
     void PaintRows(const PixelRect& area, const Image& picture, int originX, int originY, Colour beyond);
-    void Dispatch(const InputEvent& event);
-    bool OverVisibleChild(int formX, int formY) const;
+    // Input taken from the platform, with what it landed on when it came.
+    struct PendingInput {
+        InputEvent event;
+        int formX = 0;
+        int formY = 0;
+        bool overChild = false;
+    };
+
+    void TakeInput();
+    void Dispatch(const PendingInput& input);
+    bool OverChildOnScreen(int formX, int formY) const;
 
     Platform& platform_;
     Form1Events& events_;
@@ -105,6 +117,8 @@ private:
     bool visible_ = false;
     bool loaded_ = true;
     bool mouseDownOnForm_ = false;
+    std::vector<PendingInput> pendingInput_;
+    int eventDeliveries_ = 0;
 
     // What the last redraw put on screen, so the next one repaints only what changed.
     Image frame_;

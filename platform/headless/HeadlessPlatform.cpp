@@ -69,7 +69,6 @@ void HeadlessPlatform::Present(const Image& frame, const PixelRect& dirty) {
 }
 
 std::vector<InputEvent> HeadlessPlatform::TakeInput() {
-    ++inputDeliveries;
     std::vector<InputEvent> events(pendingInput.begin(), pendingInput.end());
     pendingInput.clear();
     return events;

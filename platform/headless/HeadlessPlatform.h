@@ -37,7 +37,6 @@ public:
     int redrawCount = 0;
     int randomDraws = 0;
     int clockReadings = 0;
-    int inputDeliveries = 0;        // calls of TakeInput
     std::vector<std::string> calls; // system calls in order, e.g. "ShowCursor(0)"
     int cursorDisplayCount = 0;     // 0 at start; ShowCursor moves it
     bool screenSaverActive = true;

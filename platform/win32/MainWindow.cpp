@@ -70,6 +70,10 @@ void MainWindow::Present(const Image& frame, const PixelRect& dirty) {
            dirty.left, dirty.top, SRCCOPY);
     ::ReleaseDC(window_, screen);
     GdiFlush();
+    // Some window systems (Wine's) put what was drawn on screen only while the thread looks at its
+    // message queue; a look that removes nothing leaves every message for the host.
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 std::vector<InputEvent> MainWindow::TakeInput() {

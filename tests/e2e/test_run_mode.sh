@@ -28,8 +28,8 @@ start_run() {
 }
 
 # Takes screenshots as fast as it can for 12 s from the window's appearance, through the pause, the reveal
-# and the shuffle, and fails unless one of them shows at least 4 of the 16 cells exactly as the desktop
-# dimmed by the checker (every cell before the first tile shows). Sets dimmed_cells and reached, the
+# and the shuffle, and fails unless one of them shows all 16 cells exactly as the desktop dimmed by the
+# checker, as the pause before the first tile does. Sets dimmed_cells and reached, the
 # phase of the show reached.
 expect_dimmed() {
     local label=$1 started=$SECONDS shots=()
@@ -39,7 +39,7 @@ expect_dimmed() {
     done
     read -r dimmed_cells reached < <("$screen" dimmed "$desktop" "${shots[@]}")
     rm -f "${shots[@]}"
-    ((dimmed_cells >= 4)) || e2e_fail "'$label': no screenshot shows the dimmed desktop ($dimmed_cells cells at best)"
+    ((dimmed_cells == 16)) || e2e_fail "'$label': no screenshot shows the dimmed desktop ($dimmed_cells cells at best)"
 }
 
 # Waits up to 40 s for the solve, from the phase of the show already reached (run_mode_screen.py phase:
