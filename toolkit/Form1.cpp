@@ -78,10 +78,7 @@ void Form1::Show() {
 }
 
 PixelRect Form1::FormPixelBounds() const {
-    const int left = TwipsToPixels(left_, twipsPerPixelX_);
-    const int top = TwipsToPixels(top_, twipsPerPixelY_);
-    return {left, top, left + std::max(0, TwipsToPixels(width_, twipsPerPixelX_)),
-            top + std::max(0, TwipsToPixels(height_, twipsPerPixelY_))};
+    return WindowPixelBounds(left_, top_, width_, height_, twipsPerPixelX_, twipsPerPixelY_);
 }
 
 void Form1::Refresh() {

@@ -73,10 +73,7 @@ void PictureBox::LineBox(float x1, float y1, float x2, float y2, Colour colour) 
 }
 
 PixelRect PictureBox::PixelBounds() const {
-    const int left = TwipsToPixels(left_, twipsPerPixelX_);
-    const int top = TwipsToPixels(top_, twipsPerPixelY_);
-    return {left, top, left + std::max(0, TwipsToPixels(width_, twipsPerPixelX_)),
-            top + std::max(0, TwipsToPixels(height_, twipsPerPixelY_))};
+    return WindowPixelBounds(left_, top_, width_, height_, twipsPerPixelX_, twipsPerPixelY_);
 }
 
 // The picture always covers the window's drawing area, so a box sized larger keeps what it held and gains

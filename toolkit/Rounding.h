@@ -2,8 +2,11 @@
 // Conversions from floating values to integers round to the nearest, halves to even; integer division
 // truncates towards zero.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/Image.h"
 
 namespace kestrin {
 
@@ -14,6 +17,16 @@ inline std::int32_t RoundHalfEven(double value) {
 // A position or size in twips as a whole number of pixels: rounded to a whole twip, then divided.
 inline std::int32_t TwipsToPixels(double twips, std::int32_t twipsPerPixel) {
     return RoundHalfEven(twips) / twipsPerPixel;
+}
+
+// Where a window placed in twips stands in pixels: its corner and its size each converted, so that a
+// window keeps its size in pixels wherever it moves.
+inline PixelRect WindowPixelBounds(float left, float top, float width, float height, std::int32_t twipsPerPixelX,
+                                   std::int32_t twipsPerPixelY) {
+    const int x = TwipsToPixels(left, twipsPerPixelX);
+    const int y = TwipsToPixels(top, twipsPerPixelY);
+    return {x, y, x + std::max(0, TwipsToPixels(width, twipsPerPixelX)),
+            y + std::max(0, TwipsToPixels(height, twipsPerPixelY))};
 }
 
 }  // namespace kestrin
