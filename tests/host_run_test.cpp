@@ -67,6 +67,25 @@ TEST(RunMode, InputDuringThePreparationEndsTheRunAfterTheFirstPass) {
     EXPECT_EQ(world.engine.AnimateSlides, kTrue);
 }
 
+// The run loop does not unload Form1 itself: it enables the exit timer and returns from Load, and the
+// window stays shown, with the setting off and the cursor hidden, until the timer's first tick.
+TEST(RunMode, LoadReturnsAndTheTimersTickEndsTheRun) {
+    RunWorld world;
+    world.platform.pendingInput.push_back(KeyPress(65));
+    world.handlers.Form_Load();
+    EXPECT_TRUE(world.form.Loaded());
+    EXPECT_TRUE(world.form.Visible());
+    EXPECT_TRUE(world.form.tmrExitNotify.Enabled());
+    EXPECT_FALSE(world.platform.screenSaverActive);
+    EXPECT_EQ(world.platform.cursorDisplayCount, -1);
+
+    world.platform.WaitForInput(1);
+    world.form.DoEvents();
+    EXPECT_FALSE(world.form.Loaded());
+    EXPECT_TRUE(world.platform.screenSaverActive);
+    EXPECT_EQ(world.platform.cursorDisplayCount, 0);
+}
+
 // Reveal of the solved board, then the shuffle with every move shown as a jump (the only redraws with
 // AnimateSlides False), then the growth; the first pass ends with the tiles at full size.
 TEST(RunMode, HandOverRevealsShowsTheShuffleThenGrows) {

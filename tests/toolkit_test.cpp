@@ -56,12 +56,22 @@ TEST(Form1Controls, GhostBoxSizeFollowsTheTwipsPerPixel) {
 }
 
 TEST(Form1Controls, NewElementsAreHiddenWithABlankPictureOfACell) {
-    World world(1366, 768);
-    world.form.pPlate.Load(1);
-    PictureBox& tile = world.form.pPlate(1);
-    EXPECT_FALSE(tile.Visible());
-    EXPECT_GE(tile.picture().image().width, 20490 / 4 / 15);
-    EXPECT_GE(tile.picture().image().height, 11520 / 4 / 15);
+    struct Case {
+        int width, height;
+        float twipsPerPixel;
+        int cellWidth, cellHeight;  // pixels
+    };
+    // At 14.4 twips per pixel the cell (14400 div 4 div 14 by 10080 div 4 div 14) is more than a quarter
+    // of the screen's pixels.
+    for (const Case& c : {Case{1366, 768, 15, 341, 192}, Case{1000, 700, 14.4f, 257, 180}}) {
+        World world(c.width, c.height, c.twipsPerPixel);
+        world.form.pPlate.Load(1);
+        PictureBox& tile = world.form.pPlate(1);
+        EXPECT_FALSE(tile.Visible());
+        EXPECT_GE(tile.picture().image().width, c.cellWidth) << c.width;
+        EXPECT_GE(tile.picture().image().height, c.cellHeight) << c.width;
+    }
+    World world;
     EXPECT_THROW(world.form.pPlate.Load(5), std::out_of_range);
 }
 
@@ -268,6 +278,22 @@ TEST(Form1Lifecycle, UnloadInsideLoadEndsTheRunAfterLoadReturns) {
     form.Run();
     EXPECT_EQ(events.loads, 1);
     EXPECT_FALSE(form.Loaded());
+}
+
+TEST(Form1Lifecycle, TimerTicksOnlyOnceItsIntervalHasPassedSinceEnabling) {
+    World world;
+    world.platform.WaitForInput(50);  // time before enabling does not count
+    world.form.tmrExitNotify.SetEnabled(true);
+    world.form.DoEvents();
+    EXPECT_EQ(world.events.ticks, 0);
+    world.platform.WaitForInput(1);
+    world.form.DoEvents();
+    world.form.DoEvents();
+    EXPECT_EQ(world.events.ticks, 1);
+    world.form.tmrExitNotify.SetEnabled(false);
+    world.platform.WaitForInput(5);
+    world.form.DoEvents();
+    EXPECT_EQ(world.events.ticks, 1);
 }
 
 TEST(Form1Lifecycle, TimerTicksAfterItsIntervalAndTheTickCanUnload) {

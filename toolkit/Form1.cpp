@@ -19,6 +19,11 @@ PictureBoxSettings Frameless(int pictureWidth, int pictureHeight) {
     return PictureBoxSettings{0, kWhite, kBlack, pictureWidth, pictureHeight};
 }
 
+// A cell in pixels, as the host cuts it: the screen in whole twips, a quarter of it, then pixels.
+int CellPixels(float screenTwips, float twipsPerPixel) {
+    return RoundHalfEven(screenTwips) / 4 / TwipsPerPixel(twipsPerPixel);
+}
+
 PictureBoxSettings Sunken(int pictureWidth = 0, int pictureHeight = 0) {
     return PictureBoxSettings{kSunkenFramePixels, kWhite, kBlack, pictureWidth, pictureHeight};
 }
@@ -50,10 +55,11 @@ Form1::Form1(Platform& platform, Form1Events& events, Form1Pictures pictures)
                Sunken(), std::move(pictures.checker)),
       // A tile's picture holds a whole cell from the start: it is drawn before the tile is sized.
       pPlate(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
-             Frameless((platform.ScreenWidthPixels() + 3) / 4, (platform.ScreenHeightPixels() + 3) / 4)),
+             Frameless(CellPixels(screen.Width(), platform.TwipsPerPixelX()),
+                       CellPixels(screen.Height(), platform.TwipsPerPixelY()))),
       pWk(stacking_, TwipsPerPixel(platform.TwipsPerPixelX()), TwipsPerPixel(platform.TwipsPerPixelY()),
           Sunken(platform.ScreenWidthPixels(), platform.ScreenHeightPixels())),
-      tmrExitNotify(1),
+      tmrExitNotify(platform, 1),
       platform_(platform),
       events_(events),
       twipsPerPixelX_(TwipsPerPixel(platform.TwipsPerPixelX())),
@@ -227,7 +233,7 @@ void Form1::DoEvents() {
         if (!loaded_) return;
         Dispatch(input);
     }
-    if (loaded_ && tmrExitNotify.TickDue(platform_.MonotonicMilliseconds())) events_.tmrExitNotify_Timer();
+    if (loaded_ && tmrExitNotify.TickDue()) events_.tmrExitNotify_Timer();
 }
 
 void Form1::Unload() {
@@ -244,7 +250,7 @@ void Form1::Unload() {
 void Form1::Run() {
     events_.Form_Load();
     while (loaded_) {
-        const int untilTick = tmrExitNotify.MillisecondsToNextTick(platform_.MonotonicMilliseconds());
+        const int untilTick = tmrExitNotify.MillisecondsToNextTick();
         platform_.WaitForInput(std::min(untilTick, kIdleWaitMilliseconds));
         DoEvents();
     }

@@ -6,19 +6,20 @@
 
 namespace kestrin {
 
-bool Timer::TickDue(double nowMilliseconds) {
-    if (MillisecondsToNextTick(nowMilliseconds) > 0 || !enabled_) return false;
-    intervalStart_ = nowMilliseconds;
+void Timer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    intervalStart_ = platform_.MonotonicMilliseconds();
+}
+
+bool Timer::TickDue() {
+    if (!enabled_ || MillisecondsToNextTick() > 0) return false;
+    intervalStart_ = platform_.MonotonicMilliseconds();
     return true;
 }
 
-int Timer::MillisecondsToNextTick(double nowMilliseconds) {
+int Timer::MillisecondsToNextTick() const {
     if (!enabled_) return INT_MAX;
-    if (!started_) {
-        started_ = true;
-        intervalStart_ = nowMilliseconds;
-    }
-    const double remaining = intervalStart_ + interval_ - nowMilliseconds;
+    const double remaining = intervalStart_ + interval_ - platform_.MonotonicMilliseconds();
     return std::max(0, static_cast<int>(std::ceil(remaining)));
 }
 
