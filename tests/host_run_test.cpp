@@ -166,6 +166,24 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
     EXPECT_EQ(world.platform.cursorDisplayCount, 0);
 }
 
+// A key pressed once the completing pass has solved the puzzle is acted on only after that pass's finale,
+// reveal, reshuffle and growth: the run ends with the new puzzle shuffled and grown, none of it solved.
+TEST(RunMode, InputDuringTheCompletingPassEndsTheRunAfterIt) {
+    RunWorld world;
+    const BoardState solved = BoardAfterMoves({}, 0);
+    world.platform.onPresent = [&](int, const Image&) {
+        if (world.Pass() == 200 && BoardIs(world.engine, solved) && world.handlers.QuitRequested == kFalse &&
+            world.platform.pendingInput.empty())
+            world.platform.pendingInput.push_back(KeyPress(65));
+    };
+    world.form.Run();
+    // One delivery in the preparation, one per pass, and the one that brings the timer's tick.
+    EXPECT_EQ(world.form.EventDeliveries(), 1 + 200 + 1);
+    ASSERT_EQ(world.engine.MoveCount, 200);
+    EXPECT_TRUE(BoardIs(world.engine, BoardAfterMoves(world.engine.MoveHistory, 200)));
+    EXPECT_TRUE(world.LaidOutByBoard());
+}
+
 // A click on a tile that stays put is swallowed by the tile; a click on the cell that the pass leaves
 // empty ends the run at the end of that pass.
 TEST(RunMode, OnlyAClickOnTheEmptyCellEndsTheRun) {
