@@ -55,6 +55,12 @@ struct World {
                                 static_cast<float>(cw), static_cast<float>(ch));
     }
 
+    // The picture a solve completes: every tile in its home cell at full size, tiles 0 to 14 shown.
+    void CompletePicture() {
+        CreateTiles();
+        for (std::int16_t tile = 0; tile <= 14; ++tile) form.pPlate(tile).Show();
+    }
+
     HeadlessPlatform platform;
     CountingEvents events;
     Form1 form;

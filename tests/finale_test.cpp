@@ -13,12 +13,6 @@
 namespace kestrin::testing {
 namespace {
 
-// Every tile in its home cell at full size, tile 15 hidden: the picture a solve completes.
-void CompletePicture(World& world) {
-    world.CreateTiles();
-    for (std::int16_t tile = 0; tile <= 14; ++tile) world.form.pPlate(tile).Show();
-}
-
 struct Position {
     float left, top, width, height;
 };
@@ -50,7 +44,7 @@ class FinaleChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(FinaleChoiceTest, RoundsThreeTimesOneRandomValueHalvesToEven) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     world.platform.scriptedRandom = {GetParam().random};
     world.engine.PlayFinale();
     EXPECT_EQ(FinaleThatRan(world), GetParam().expected);
@@ -82,7 +76,7 @@ TEST(FinaleChoiceProducts, ScriptedValuesGiveTheIntendedProducts) {
 
 TEST(FinaleFall, AllTilesFallTogetherEverFasterUntilTileZeroLeavesTheScreen) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     const std::array<Position, 16> home = Positions(world);
     std::array<Position, 16> previous = home;
     bool holeVisibleAtFirstRedraw = false;
@@ -143,7 +137,7 @@ class CascadeEndTest : public ::testing::TestWithParam<CascadeCase> {};
 TEST_P(CascadeEndTest, EndsWhenTheLastTileToStartLeavesTheScreen) {
     const CascadeCase& c = GetParam();
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     world.platform.scriptedRandom = SwapScript({{15, c.lastTile}});
     world.engine.FinaleCascade();
 
@@ -164,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(RowOfTheLastTile, CascadeEndTest,
 
 TEST(FinaleCascade, StopsWithAnEarlierTileStillOnScreen) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     // Tile 14 to position 0 and tile 0 to 14; then tile 12 to position 15. 0.96875 rounds to 16 and is
     // drawn again; 0.96874 gives 15.
     std::deque<double> script = {0.96875, 14 / 16.0, 0.0, 0.96874, 12 / 16.0};
@@ -202,7 +196,7 @@ TEST(FinaleCascade, StopsWithAnEarlierTileStillOnScreen) {
 
 TEST(FinaleCascade, StartsAfreshAtEveryCall) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     world.platform.scriptedRandom = SwapScript({});
     world.engine.FinaleCascade();
     const int firstRedraws = world.platform.redrawCount;

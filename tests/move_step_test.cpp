@@ -282,6 +282,28 @@ TEST(GhostDrift, PastTheLeftEdgeOfTheScreen) {
         for (int x = 0; x < 200; ++x) ASSERT_EQ(screen.At(x, y), desktopBefore.At(x, y)) << "screen (" << x << ", " << y << ")";
 }
 
+// At 1366 × 768 the box starts at 1331 twips, not a whole pixel, and its drift ends past the screen's
+// left edge at -934 twips: the strip of it left in the empty cell still cannot be told from the desktop.
+TEST(GhostDrift, PastTheLeftEdgeFromAPositionBetweenPixels) {
+    GhostStage stage(1366, 768);
+    JumpMoves(stage.engine, {DirLeft, DirLeft});
+    const Image desktopBefore = stage.form.hDC().picture->image();
+    stage.platform.scriptedRandom = {kGhostDraw};
+
+    stage.engine.PlayMove(DirLeft);
+
+    EXPECT_EQ(stage.form.pChrBase.Left(), 1331.0f - 15.0f * kDriftPixels);
+    // The box ends at pixel -63 (88 - 151), its top at 9150 twips, pixel 610; only its figure shows.
+    const Image& mask = stage.form.pChrMsk(0).picture().image();
+    const Image& screen = stage.platform.screen;
+    for (int y = 576; y < 768; ++y)
+        for (int x = 0; x < 341; ++x) {
+            const int column = x + 63, row = y - 610;
+            if (mask.Contains(column, row) && mask.At(column, row) == kBlack) continue;
+            ASSERT_EQ(screen.At(x, y), desktopBefore.At(x, y)) << "screen (" << x << ", " << y << ")";
+        }
+}
+
 // At 640 × 480 the second ghost, in the first column, starts 2 pixels past the screen's edge: those
 // columns must show the cleared colour, not what the first ghost's last step left there.
 TEST(GhostDrift, TwoGhostsInARow) {

@@ -10,11 +10,6 @@
 namespace kestrin::testing {
 namespace {
 
-void CompletePicture(World& world) {
-    world.CreateTiles();
-    for (std::int16_t tile = 0; tile <= 14; ++tile) world.form.pPlate(tile).Show();
-}
-
 struct Corner {
     float left, top;
     bool operator==(const Corner&) const = default;
@@ -46,7 +41,7 @@ class ScatterFramesTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(ScatterFramesTest, PlaysFramesUntilTileFifteenHasPassedTheLeftEdge) {
     const ScreenCase& c = GetParam();
     World world(c.widthPixels, c.heightPixels, c.twipsPerPixel);
-    CompletePicture(world);
+    world.CompletePicture();
     world.engine.FinaleScatter();
 
     EXPECT_EQ(world.platform.redrawCount, 16 * c.frames);
@@ -72,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScatterFramesTest,
 
 TEST(FinaleScatter, FliesEveryColumnOffTheScreenAt800x600) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     world.form.pChrBase.Move(1000, 1000, 2460, 1860);
     world.form.pChrBase.Show();
     const std::array<Corner, 16> home = Corners(world);
@@ -126,7 +121,7 @@ TEST(FinaleScatter, FliesEveryColumnOffTheScreenAt800x600) {
 
 TEST(FinaleScatter, OnAPortraitScreenEndsWithTilesOneAndTwoStillOnScreen) {
     World world(600, 800);
-    CompletePicture(world);
+    world.CompletePicture();
     world.engine.FinaleScatter();
 
     EXPECT_EQ(world.platform.redrawCount, 25 * 16);
@@ -150,7 +145,7 @@ class ScatterStartTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(ScatterStartTest, TestsTileFifteenStrictlyBeforeEveryFrame) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     world.form.pPlate(HoleTile).SetLeft(GetParam().holeLeft);
     const std::array<Corner, 16> before = Corners(world);
     world.engine.FinaleScatter();
@@ -170,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(HoleLeft, ScatterStartTest,
 
 TEST(FinaleScatter, SavesAFrameMidScatter) {
     World world;
-    CompletePicture(world);
+    world.CompletePicture();
     PaintScene(world);
     world.platform.onPresent = [&](int redraw, const Image&) {
         if (redraw == 10 * 16) SaveFrame(world.platform, "scatter-frame10");

@@ -79,10 +79,11 @@ TEST(PictureBoxPosition, ReadsBackExactlyAsSet) {
     World world;
     PictureBox& tile = world.form.pPlate(0);
     tile.SetLeft(82.5f);
-    tile.SetTop(-30.25f);
+    tile.SetTop(-30.75f);
     EXPECT_EQ(tile.Left(), 82.5f);
-    EXPECT_EQ(tile.Top(), -30.25f);
+    EXPECT_EQ(tile.Top(), -30.75f);
     EXPECT_EQ(tile.PixelBounds().left, 5);  // 82.5 rounds to 82 twips, 82 div 15 = 5
+    EXPECT_EQ(tile.PixelBounds().top, -3);  // -30.75 rounds to -31 twips, which lie in pixel -3
 }
 
 TEST_F(TileOnForm, RedrawShowsTheTileOverTheFormPicture) {
