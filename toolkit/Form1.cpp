@@ -154,7 +154,7 @@ void Form1::Compose(const PixelRect& area) {
         const int frame = settings.framePixels;
         const PixelRect inner{child.bounds.left + frame, child.bounds.top + frame, child.bounds.right - frame,
                               child.bounds.bottom - frame};
-        FillRows(part, kFrameColour);
+        if (frame > 0) FillRows(part, kFrameColour);
         PaintRows(Intersect(part, inner), child.box->picture().image(), inner.left, inner.top, settings.backColour);
     }
 }
@@ -167,8 +167,10 @@ void Form1::FillRows(const PixelRect& area, Colour colour) {
 // beyond the picture gets `beyond`.
 void Form1::PaintRows(const PixelRect& area, const Image& picture, int originX, int originY, Colour beyond) {
     if (area.Empty()) return;
-    FillRows(area, beyond);
     const PixelRect covered = Intersect(area, {originX, originY, originX + picture.width, originY + picture.height});
+    const bool coversAll = covered.left == area.left && covered.top == area.top && covered.right == area.right &&
+                           covered.bottom == area.bottom;
+    if (!coversAll) FillRows(area, beyond);
     for (int y = covered.top; y < covered.bottom; ++y)
         std::copy_n(&picture.pixels[static_cast<std::size_t>(y - originY) * picture.width + (covered.left - originX)],
                     covered.right - covered.left, &frame_.At(covered.left, y));

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/BitmapFile.h"
@@ -64,7 +65,8 @@ void HeadlessPlatform::Present(const Image& frame, const PixelRect& dirty) {
     lastDirty = dirty;
     if (screen.width != frame.width || screen.height != frame.height) screen = Image(frame.width, frame.height);
     for (int y = dirty.top; y < dirty.bottom; ++y)
-        for (int x = dirty.left; x < dirty.right; ++x) screen.At(x, y) = frame.At(x, y);
+        std::copy_n(&frame.pixels[static_cast<std::size_t>(y) * frame.width + dirty.left], dirty.right - dirty.left,
+                    &screen.At(dirty.left, y));
     if (onPresent) onPresent(redrawCount, screen);
 }
 
