@@ -12,8 +12,8 @@ Image Decode(const std::uint8_t* bytes, std::size_t size) { return DecodeBitmap(
 
 }  // namespace
 
-Form1Pictures LoadForm1Pictures() {
-    return Form1Pictures{
+EmbeddedPictures LoadEmbeddedPictures() {
+    return EmbeddedPictures{
         Decode(assets::ghost_bmp, assets::ghost_bmp_size),
         Decode(assets::ghost_mask_bmp, assets::ghost_mask_bmp_size),
         Decode(assets::checker_bmp, assets::checker_bmp_size),

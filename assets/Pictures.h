@@ -1,10 +1,16 @@
 #pragma once
-// The three pictures that Form1's controls hold from the start, decoded from the embedded bitmaps.
+// The three pictures that come with the program, decoded from the embedded bitmaps.
 
-#include "toolkit/Form1.h"
+#include "platform/Image.h"
 
 namespace kestrin {
 
-Form1Pictures LoadForm1Pictures();
+struct EmbeddedPictures {
+    Image ghost;      // 160 × 120
+    Image ghostMask;  // 160 × 120
+    Image checker;    // 64 × 64
+};
+
+EmbeddedPictures LoadEmbeddedPictures();
 
 }  // namespace kestrin

@@ -1,20 +1,22 @@
 # The native build: the headless platform, the tests and the benchmark.
-file(GLOB KESTRIN_HEADLESS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp)
-add_library(kestrin_headless STATIC ${KESTRIN_HEADLESS_SOURCES})
-target_link_libraries(kestrin_headless PUBLIC kestrin_core)
+kestrin_layer(kestrin_headless platform/headless DEPENDS kestrin_platform)
 
 find_package(GTest REQUIRED)
 enable_testing()
 file(GLOB KESTRIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 add_executable(kestrin_tests ${KESTRIN_TEST_SOURCES})
-target_link_libraries(kestrin_tests PRIVATE kestrin_headless GTest::gtest GTest::gtest_main GTest::gmock)
+target_include_directories(kestrin_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kestrin_tests PRIVATE kestrin_host kestrin_headless GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(kestrin_tests PRIVATE KESTRIN_FRAME_DIR="${CMAKE_BINARY_DIR}/frames")
 include(GoogleTest)
 gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60)
+
+include(${CMAKE_SOURCE_DIR}/tests/layering/LayeringChecks.cmake)
 
 find_package(benchmark QUIET)
 file(GLOB KESTRIN_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(benchmark_FOUND AND KESTRIN_BENCH_SOURCES)
   add_executable(kestrin_bench ${KESTRIN_BENCH_SOURCES})
-  target_link_libraries(kestrin_bench PRIVATE kestrin_headless benchmark::benchmark)
+  target_include_directories(kestrin_bench PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(kestrin_bench PRIVATE kestrin_host kestrin_headless benchmark::benchmark)
 endif()

@@ -1,12 +1,15 @@
 # The cross build: Kestrin.scr, a 32-bit GUI program that needs no DLL beyond Windows' own.
 enable_language(RC)
 
-file(GLOB KESTRIN_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
-add_executable(Kestrin WIN32 ${KESTRIN_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/platform/win32/Kestrin.rc)
+kestrin_layer(kestrin_win32 platform/win32 DEPENDS kestrin_platform)
+target_link_libraries(kestrin_win32 PUBLIC user32 gdi32 winmm)
+
+set(KESTRIN_RESOURCES ${CMAKE_SOURCE_DIR}/app/Kestrin.rc)
+add_executable(Kestrin WIN32 ${CMAKE_SOURCE_DIR}/app/WinMain.cpp ${KESTRIN_RESOURCES})
 set_target_properties(Kestrin PROPERTIES OUTPUT_NAME Kestrin SUFFIX .scr)
-target_link_libraries(Kestrin PRIVATE kestrin_core user32 gdi32 winmm)
+target_link_libraries(Kestrin PRIVATE kestrin_host kestrin_win32)
 target_link_options(Kestrin PRIVATE -static -static-libgcc -static-libstdc++ -s)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/Kestrin.rc PROPERTIES COMPILE_DEFINITIONS
+target_include_directories(Kestrin PRIVATE $<$<COMPILE_LANGUAGE:RC>:${CMAKE_SOURCE_DIR}/assets>)
+set_source_files_properties(${KESTRIN_RESOURCES} PROPERTIES COMPILE_DEFINITIONS
   "KESTRIN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};KESTRIN_VERSION_MINOR=${PROJECT_VERSION_MINOR};KESTRIN_VERSION_PATCH=${PROJECT_VERSION_PATCH};KESTRIN_VERSION_TEXT=${PROJECT_VERSION}")
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/win32/Kestrin.rc APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_SOURCE_DIR}/assets/kestrin.ico)
+set_property(SOURCE ${KESTRIN_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/assets/kestrin.ico)

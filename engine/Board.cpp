@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "engine/Module1.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Module1.h"
 #include "engine/Twips.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 
@@ -19,7 +19,7 @@ constexpr std::int32_t CascadeSpeedGrowth = 20;
 constexpr std::int32_t FramesPerStart = 3;
 
 // Reads the screen's height, then the tile's top.
-bool TopAboveScreenBottom(Form1& form, std::int16_t tile) {
+bool TopAboveScreenBottom(Form1Window& form, std::int16_t tile) {
     const float screenHeight = form.screen.Height();
     return form.pPlate(tile).Top() < screenHeight;
 }

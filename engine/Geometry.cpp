@@ -1,5 +1,5 @@
 #include "engine/Module1.h"
-#include "toolkit/Rounding.h"
+#include "engine/ScreenGrid.h"
 
 namespace kestrin {
 
@@ -13,8 +13,8 @@ BoardCellPosition Module1::Neighbour(std::int32_t direction) const {
     }
 }
 
-std::int32_t Module1::CellWidth() const { return RoundHalfEven(Form1.screen.Width()) / 4; }
+std::int32_t Module1::CellWidth() const { return ScreenGrid::Of(Form1.screen).CellWidth; }
 
-std::int32_t Module1::CellHeight() const { return RoundHalfEven(Form1.screen.Height()) / 4; }
+std::int32_t Module1::CellHeight() const { return ScreenGrid::Of(Form1.screen).CellHeight; }
 
 }  // namespace kestrin

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Form1Window.h"
 #include "platform/Platform.h"
-#include "toolkit/Form1.h"
 
 namespace kestrin {
 
@@ -39,14 +39,11 @@ struct BoardCellPosition {
     std::int32_t row;
 };
 
-// Inside the engine the name Form1 is the window it draws on.
-using Form1Window = Form1;
-
 class Module1 {
 public:
-    Form1Window& Form1;
+    Form1Window Form1;
 
-    Module1(Form1Window& form, Platform& platform) : Form1(form), platform_(platform) {}
+    Module1(const Form1Window& form, Platform& platform) : Form1(form), platform_(platform) {}
 
     // Shared variables.
     std::array<std::int32_t, 36> Board{};  // cell (column, row) is element column + 6 × row
@@ -96,6 +93,8 @@ public:
     std::int32_t CellHeight() const;
 
 private:
+    // The shared twips per pixel, for the conversions of window positions.
+    DisplayScale Scale() const { return {TwipsPerPixelX, TwipsPerPixelY}; }
     // Composes the ghost into the ghost box over Form1's picture taken at a point in pixels.
     void ComposeGhost(std::int32_t GhostIndex, std::int32_t backgroundX, std::int32_t backgroundY);
 

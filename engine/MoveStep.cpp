@@ -1,6 +1,7 @@
 #include "engine/Module1.h"
+#include "engine/ScreenGrid.h"
 #include "engine/Twips.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 
@@ -52,8 +53,8 @@ void Module1::PlaceGhost(std::int32_t direction, std::int32_t& ShowGhost, std::i
 void Module1::GhostExit(std::int32_t ShowGhost, std::int32_t GhostIndex) {
     if (ShowGhost == 0) return;
     PictureBox& box = Form1.pChrBase;
-    const std::int32_t startX = TwipsToPixels(box.Left(), TwipsPerPixelX);
-    const std::int32_t startY = TwipsToPixels(box.Top(), TwipsPerPixelY);
+    const std::int32_t startX = Scale().PixelsX(box.Left());
+    const std::int32_t startY = Scale().PixelsY(box.Top());
     WaitSeconds(kGhostPauseSeconds);
     for (std::int32_t k = 1; k <= kGhostDriftPixels; ++k) {
         box.SetLeft(Shifted(box.Left(), -TwipsPerPixelX));
@@ -68,12 +69,11 @@ void Module1::GhostExit(std::int32_t ShowGhost, std::int32_t GhostIndex) {
 void Module1::ComposeGhost(std::int32_t GhostIndex, std::int32_t backgroundX, std::int32_t backgroundY) {
     PictureBox& box = Form1.pChrBase;
     const std::int16_t index = static_cast<std::int16_t>(GhostIndex);
-    BitBlt(box.hDC(), 0, 0, TwipsToPixels(box.Width(), TwipsPerPixelX), TwipsToPixels(box.Height(), TwipsPerPixelY),
+    BitBlt(box.hDC(), 0, 0, Scale().PixelsX(box.Width()), Scale().PixelsY(box.Height()),
            Form1.hDC(), backgroundX, backgroundY, SRCCOPY);
-    const std::int32_t cellWidthPixels = CellWidth() / TwipsPerPixelX;
-    const std::int32_t cellHeightPixels = CellHeight() / TwipsPerPixelY;
-    BitBlt(box.hDC(), 0, 0, cellWidthPixels, cellHeightPixels, Form1.pChrMsk(index).hDC(), 0, 0, SRCERASE);
-    BitBlt(box.hDC(), 0, 0, cellWidthPixels, cellHeightPixels, Form1.pChr(index).hDC(), 0, 0, SRCINVERT);
+    const PixelSize cell = ScreenGrid::Of(Form1.screen).CellPixels(TwipsPerPixelX, TwipsPerPixelY);
+    BitBlt(box.hDC(), 0, 0, cell.width, cell.height, Form1.pChrMsk(index).hDC(), 0, 0, SRCERASE);
+    BitBlt(box.hDC(), 0, 0, cell.width, cell.height, Form1.pChr(index).hDC(), 0, 0, SRCINVERT);
 }
 
 }  // namespace kestrin

@@ -2,7 +2,7 @@
 
 #include "engine/Module1.h"
 #include "engine/Twips.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 

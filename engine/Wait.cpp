@@ -1,5 +1,5 @@
 #include "engine/Module1.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 

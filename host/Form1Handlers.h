@@ -6,7 +6,7 @@
 
 #include "engine/Module1.h"
 #include "platform/Platform.h"
-#include "toolkit/Form1.h"
+#include "host/Form1.h"
 
 namespace kestrin {
 

@@ -3,7 +3,7 @@
 #include "host/ModeSwitch.h"
 #include "host/RunSolveLoop.h"
 #include "host/ScreenPreparation.h"
-#include "toolkit/Rounding.h"
+#include "platform/Rounding.h"
 
 namespace kestrin {
 

@@ -45,18 +45,30 @@ Form2::Form2() {
                                  "作者は一切の責任はとりません。");
 
     DialogControl command1 = Placed(DialogControlKind::CommandButton, "Command1", 4020, 2700, 1515, 435, "閉じる");
-    command1.cancel = true;
-    command1.Click = [this] { Command1_Click(); };
 
     window.controls = {label1, image1, label2, label3, label4, command1};
-    window.focus = window.IndexOf("Command1");
+    command1_ = window.IndexOf("Command1");
+    window.focus = command1_;
 }
 
 void Form2::Command1_Click() { window.Unload(); }
 
+void Form2::ControlClicked(std::size_t index) {
+    if (window.Loaded() && index == command1_) Command1_Click();
+}
+
+void Form2::KeyPressed(int keyCode) {
+    if (keyCode == kKeyReturn || keyCode == kKeySpace)
+        ControlClicked(window.focus);
+    else if (keyCode == kKeyEscape)
+        CloseRequested();
+}
+
+void Form2::CloseRequested() { ControlClicked(command1_); }
+
 void ShowForm2Modal(Platform& platform) {
     Form2 form;
-    platform.ShowModal(form.window);
+    platform.ShowModal(form.window, form);
 }
 
 }  // namespace kestrin

@@ -2,15 +2,15 @@
 
 #include "assets/Pictures.h"
 #include "engine/Module1.h"
+#include "host/Form1.h"
 #include "host/Form1Handlers.h"
-#include "toolkit/Form1.h"
 
 namespace kestrin {
 
 int RunKestrin(Platform& platform) {
     Form1Handlers handlers(platform);
-    Form1 form(platform, handlers, LoadForm1Pictures());
-    Module1 engine(form, platform);
+    Form1 form(platform, handlers, LoadEmbeddedPictures());
+    Module1 engine(form.EngineWindow(), platform);
     handlers.Attach(form, engine);
     form.Run();
     return 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Module1.h"
-#include "toolkit/Form1.h"
+#include "host/Form1.h"
 
 namespace kestrin {
 

@@ -1,7 +1,5 @@
 #include "host/ScreenPreparation.h"
 
-#include "toolkit/Rounding.h"
-
 namespace kestrin {
 
 namespace {
@@ -9,17 +7,9 @@ constexpr std::int32_t kDimCellPixels = 64;  // the checker picture's size
 constexpr float kPauseSeconds = 1.5f;
 }  // namespace
 
-ScreenValues ReadScreenValues(const Screen& screen) {
-    ScreenValues values;
-    values.ScreenWidth = RoundHalfEven(screen.Width());
-    values.ScreenHeight = RoundHalfEven(screen.Height());
-    values.CellWidth = values.ScreenWidth / 4;
-    values.CellHeight = values.ScreenHeight / 4;
-    return values;
-}
-
 void PrepareScreen(Form1& form, Module1& engine, Platform& platform) {
-    const ScreenValues screen = ReadScreenValues(form.screen);
+    // Read once: nothing here asks the screen again.
+    const ScreenGrid screen = ScreenGrid::Of(form.screen);
     const auto width = static_cast<float>(screen.ScreenWidth);
     const auto height = static_cast<float>(screen.ScreenHeight);
     form.Move(0, 0, width, height);
@@ -36,19 +26,18 @@ void PrepareScreen(Form1& form, Module1& engine, Platform& platform) {
     form.pPlate(HoleTile).Hide();
 }
 
-void CaptureDesktop(Form1& form, const Module1& engine, Platform& platform, const ScreenValues& screen) {
+void CaptureDesktop(Form1& form, const Module1& engine, Platform& platform, const ScreenGrid& screen) {
     const Handle desktop = platform.GetDesktopWindow();
     const Handle desktopDC = platform.GetDC(desktop);
-    Picture desktopPicture(platform.ReadDevicePicture(desktopDC));
     BitBlt(form.pWk.hDC(), 0, 0, screen.ScreenWidth / engine.TwipsPerPixelX, screen.ScreenHeight / engine.TwipsPerPixelY,
-           DeviceContext{&desktopPicture}, 0, 0, SRCCOPY);
+           DeviceContext::OfDevice(platform, desktopDC), 0, 0, SRCCOPY);
     platform.ReleaseDC(desktop, desktopDC);
 }
 
 // SRCERASE then SRCINVERT with the same checker cell leaves each pixel ANDed with the checker: black where
 // column plus row is even. Both bounds are inclusive, so the partial cells at the right and bottom edges
 // are covered (and a cell wholly beyond the edge changes nothing).
-void DimBackground(Form1& form, const Module1& engine, const ScreenValues& screen) {
+void DimBackground(Form1& form, const Module1& engine, const ScreenGrid& screen) {
     const std::int32_t lastColumn = (screen.ScreenWidth / engine.TwipsPerPixelX) / kDimCellPixels;
     const std::int32_t lastRow = (screen.ScreenHeight / engine.TwipsPerPixelY) / kDimCellPixels;
     for (std::int32_t i = 0; i <= lastColumn; ++i) {

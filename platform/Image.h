@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PixelRect.h"
+
 namespace kestrin {
 
 using Colour = std::uint32_t;  // 0x00RRGGBB
@@ -21,19 +23,12 @@ struct Image {
     Image(int w, int h, Colour fill = kBlack)
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    Colour& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    Colour At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-// A rectangle in pixels, right and bottom exclusive.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool Empty() const { return right <= left || bottom <= top; }
+    PixelRect Bounds() const { return {0, 0, width, height}; }
+    bool Contains(int x, int y) const { return Bounds().Contains(x, y); }
+    Colour* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const Colour* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    Colour& At(int x, int y) { return Row(y)[x]; }
+    Colour At(int x, int y) const { return Row(y)[x]; }
 };
 
 }  // namespace kestrin

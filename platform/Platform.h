@@ -3,10 +3,13 @@
 // interface alone; win32/ is the real one and headless/ the one the tests drive.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/DialogWindow.h"
+#include "platform/DisplayScale.h"
+#include "platform/FramePiece.h"
 #include "platform/Image.h"
 
 namespace kestrin {
@@ -28,24 +31,27 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The screen.
+    // The screen, and its scale as the platform made it once at its start.
     virtual int ScreenWidthPixels() const = 0;
     virtual int ScreenHeightPixels() const = 0;
-    virtual float TwipsPerPixelX() const = 0;
-    virtual float TwipsPerPixelY() const = 0;
+    virtual DisplayScale Scale() const = 0;
 
     // The desktop's picture, through the calls the program makes by name.
     virtual Handle GetDesktopWindow() = 0;
     virtual Handle GetDC(Handle window) = 0;
     virtual int ReleaseDC(Handle window, Handle dc) = 0;
-    // Everything a foreign device context shows (for the desktop: the whole screen).
-    virtual Image ReadDevicePicture(Handle dc) = 0;
+    // The part `area` of what a foreign device context shows (for the desktop: the screen).
+    virtual Image ReadDevicePicture(Handle dc, const PixelRect& area) = 0;
 
-    // The full-screen window on which frames are put.
-    virtual void ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) = 0;
+    // The full-screen window on which frames are put, placed in screen pixels.
+    virtual void ShowMainWindow(const PixelRect& bounds) = 0;
     virtual void DestroyMainWindow() = 0;
-    // Puts the part `dirty` of `frame` (a picture of the main window) on screen; returns once it shows.
-    virtual void Present(const Image& frame, const PixelRect& dirty) = 0;
+    // Puts the pieces of a frame on the main window in one presentation; returns once they show, one
+    // display frame later at the soonest, also when there is nothing to paint.
+    virtual void Present(std::span<const FramePiece> pieces) = 0;
+    // The part of the main window that the screen lost since the last call (another window was over it)
+    // and the next presentation must paint again.
+    virtual PixelRect TakeLostArea() = 0;
 
     // Input: hands over what arrived since the last call, without waiting.
     virtual std::vector<InputEvent> TakeInput() = 0;
@@ -66,8 +72,9 @@ public:
     virtual int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) = 0;
     virtual int ShowCursor(int show) = 0;
 
-    // Shows a dialog modally, with no owner window, and returns once it has been unloaded.
-    virtual void ShowModal(DialogWindow& dialog) = 0;
+    // Shows a dialog modally, with no owner window, and returns once it has been unloaded. What the user
+    // does with it goes to `events`.
+    virtual void ShowModal(DialogWindow& dialog, DialogEvents& events) = 0;
 };
 
 constexpr unsigned SPI_SETSCREENSAVEACTIVE = 17;

@@ -10,8 +10,6 @@
 #include "engine/Module1.h"
 #include "host/Form1Handlers.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "toolkit/Form1.h"
-#include "toolkit/Rounding.h"
 
 namespace kestrin::testing {
 
@@ -28,20 +26,20 @@ inline Image PatternDesktop(int width, int height) {
 }
 
 struct HostWorld {
-    explicit HostWorld(int widthPixels = 800, int heightPixels = 600, float twipsPerPixelX = 15,
-                       float twipsPerPixelY = 15)
+    explicit HostWorld(int widthPixels = 800, int heightPixels = 600, std::int32_t twipsPerPixelX = 15,
+                       std::int32_t twipsPerPixelY = 15)
         : platform(widthPixels, heightPixels, twipsPerPixelX, twipsPerPixelY),
           handlers(platform),
           form(platform, handlers, SimplePictures()),
-          engine(form, platform) {
+          engine(form.EngineWindow(), platform) {
         handlers.Attach(form, engine);
         platform.desktop = PatternDesktop(widthPixels, heightPixels);
     }
 
     // What Load does first, for tests that start later than Load.
     void SetEngineScale() {
-        engine.TwipsPerPixelX = RoundHalfEven(platform.TwipsPerPixelX());
-        engine.TwipsPerPixelY = RoundHalfEven(platform.TwipsPerPixelY());
+        engine.TwipsPerPixelX = platform.Scale().TwipsPerPixelX();
+        engine.TwipsPerPixelY = platform.Scale().TwipsPerPixelY();
     }
 
     HeadlessPlatform platform;

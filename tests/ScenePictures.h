@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/TestWorld.h"
+#include "toolkit/Lines.h"
 
 namespace kestrin::testing {
 

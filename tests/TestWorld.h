@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "engine/Module1.h"
+#include "host/Form1.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "toolkit/Form1.h"
-#include "toolkit/Rounding.h"
 
 namespace kestrin::testing {
 
@@ -24,8 +23,8 @@ struct CountingEvents : Form1Events {
 
 // Pictures that follow the rules of the real ones: a ghost that is white outside a filled square figure,
 // a mask black exactly on it, and the checker.
-inline Form1Pictures SimplePictures() {
-    Form1Pictures pictures{Image(160, 120, kWhite), Image(160, 120, kWhite), Image(64, 64, kWhite)};
+inline EmbeddedPictures SimplePictures() {
+    EmbeddedPictures pictures{Image(160, 120, kWhite), Image(160, 120, kWhite), Image(64, 64, kWhite)};
     for (int y = 40; y < 80; ++y)
         for (int x = 60; x < 100; ++x) {
             pictures.ghost.At(x, y) = (x + y) % 3 == 0 ? kWhite : 0x00FF0000;
@@ -37,13 +36,13 @@ inline Form1Pictures SimplePictures() {
 }
 
 struct World {
-    explicit World(int widthPixels = 800, int heightPixels = 600, float twipsPerPixel = 15,
-                   Form1Pictures pictures = SimplePictures())
+    explicit World(int widthPixels = 800, int heightPixels = 600, std::int32_t twipsPerPixel = 15,
+                   EmbeddedPictures pictures = SimplePictures())
         : platform(widthPixels, heightPixels, twipsPerPixel, twipsPerPixel),
           form(platform, events, std::move(pictures)),
-          engine(form, platform) {
-        engine.TwipsPerPixelX = RoundHalfEven(platform.TwipsPerPixelX());
-        engine.TwipsPerPixelY = RoundHalfEven(platform.TwipsPerPixelY());
+          engine(form.EngineWindow(), platform) {
+        engine.TwipsPerPixelX = platform.Scale().TwipsPerPixelX();
+        engine.TwipsPerPixelY = platform.Scale().TwipsPerPixelY();
     }
 
     // The sixteen tiles in their grid cells at full size, tile 15 hidden, the rest hidden too.

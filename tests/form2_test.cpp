@@ -22,12 +22,12 @@ namespace kestrin {
 namespace {
 
 // The dialog as the platform is given it, copied while it is shown.
-DialogWindow ShownForm2(float twipsPerPixel = 15) {
-    HeadlessPlatform platform(800, 600, twipsPerPixel, twipsPerPixel);
+DialogWindow ShownForm2() {
+    HeadlessPlatform platform(800, 600);
     std::optional<DialogWindow> shown;
-    platform.onModalDialog = [&](DialogWindow& dialog) {
+    platform.onModalDialog = [&](DialogWindow& dialog, DialogEvents& events) {
         shown = dialog;
-        dialog.Close();
+        events.CloseRequested();
     };
     ShowForm2Modal(platform);
     return shown.value();
@@ -39,8 +39,8 @@ TEST(Form2Test, WindowHasItsCaptionClientAreaAndTheProgramsIcon) {
     EXPECT_EQ(dialog.caption, "設定！！");
     EXPECT_EQ(dialog.clientWidth, 5700);
     EXPECT_EQ(dialog.clientHeight, 3255);
-    EXPECT_EQ(DialogWindow::Pixels(dialog.clientWidth, 15), 380);
-    EXPECT_EQ(DialogWindow::Pixels(dialog.clientHeight, 15), 217);
+    EXPECT_EQ(DisplayScale(15, 15).PixelsX(dialog.clientWidth), 380);
+    EXPECT_EQ(DisplayScale(15, 15).PixelsY(dialog.clientHeight), 217);
     ASSERT_EQ(dialog.icon.size(), assets::kestrin_ico_size);
     EXPECT_TRUE(std::equal(dialog.icon.begin(), dialog.icon.end(), assets::kestrin_ico));
 }
@@ -77,11 +77,11 @@ TEST(Form2Test, ControlsStandWhereTheLayoutPutsThemWithTheirTexts) {
         EXPECT_EQ(control.width, expected.width);
         EXPECT_EQ(control.height, expected.height);
         EXPECT_EQ(control.caption, expected.caption);
-        const DialogPixelRect pixels = DialogWindow::PixelBounds(control, 15, 15);
-        EXPECT_EQ(pixels.left, expected.leftPx);
-        EXPECT_EQ(pixels.top, expected.topPx);
-        EXPECT_EQ(pixels.width, expected.widthPx);
-        EXPECT_EQ(pixels.height, expected.heightPx);
+        const DisplayScale scale(15, 15);
+        EXPECT_EQ(scale.PixelsX(control.left), expected.leftPx);
+        EXPECT_EQ(scale.PixelsY(control.top), expected.topPx);
+        EXPECT_EQ(scale.PixelsX(control.width), expected.widthPx);
+        EXPECT_EQ(scale.PixelsY(control.height), expected.heightPx);
     }
 }
 
@@ -131,51 +131,41 @@ TEST(Form2Test, FontsAndColoursAreTheNamedOnesElseStandard) {
     }
 }
 
-TEST(Form2Test, Command1AloneTakesInputAndHoldsTheFocus) {
+TEST(Form2Test, Command1IsTheOnlyButtonAndHoldsTheFocus) {
     const DialogWindow dialog = ShownForm2();
     EXPECT_EQ(dialog.focus, dialog.IndexOf("Command1"));
     for (const DialogControl& control : dialog.controls) {
         SCOPED_TRACE(control.name);
-        const bool isButton = control.name == "Command1";
-        EXPECT_EQ(control.kind == DialogControlKind::CommandButton, isButton);
-        EXPECT_EQ(static_cast<bool>(control.Click), isButton);
-        EXPECT_EQ(control.cancel, isButton);
+        EXPECT_EQ(control.kind == DialogControlKind::CommandButton, control.name == "Command1");
     }
 }
 
-TEST(Form2Test, PixelsFollowTheScreensWholeTwipsPerPixel) {
-    // 120 pixels an inch: 12 twips a pixel, the remainder dropped.
-    EXPECT_EQ(DialogWindow::Pixels(5700, 12), 475);
-    EXPECT_EQ(DialogWindow::Pixels(3255, 12), 271);
-    // A reported value is rounded to whole twips per pixel first.
-    EXPECT_EQ(DialogWindow::Pixels(300, 15.4f), 20);
-    EXPECT_EQ(DialogWindow::Pixels(300, 14.6f), 20);
-}
-
 // What the user does while the dialog is shown.
+using UserAction = std::function<void(DialogWindow&, DialogEvents&)>;
+
 struct EndingCase {
     const char* what;
-    std::function<void(DialogWindow&)> act;
+    UserAction act;
 };
 
 const EndingCase kEndings[] = {
-    {"click on Command1", [](DialogWindow& d) { d.ClickControl(d.IndexOf("Command1")); }},
-    {"Enter", [](DialogWindow& d) { d.KeyDown(kKeyReturn); }},
-    {"Space", [](DialogWindow& d) { d.KeyDown(kKeySpace); }},
-    {"Escape", [](DialogWindow& d) { d.KeyDown(kKeyEscape); }},
-    {"the platform's close", [](DialogWindow& d) { d.Close(); }},
+    {"click on Command1", [](DialogWindow& d, DialogEvents& e) { e.ControlClicked(d.IndexOf("Command1")); }},
+    {"Enter", [](DialogWindow&, DialogEvents& e) { e.KeyPressed(kKeyReturn); }},
+    {"Space", [](DialogWindow&, DialogEvents& e) { e.KeyPressed(kKeySpace); }},
+    {"Escape", [](DialogWindow&, DialogEvents& e) { e.KeyPressed(kKeyEscape); }},
+    {"the platform's close", [](DialogWindow&, DialogEvents& e) { e.CloseRequested(); }},
 };
 
 // Runs the program with a command line; `user` acts on the dialog while it is shown.
 struct ProgramRun {
-    explicit ProgramRun(const std::string& commandLine, std::function<void(DialogWindow&)> user = {}) {
+    explicit ProgramRun(const std::string& commandLine, UserAction user = {}) {
         platform.commandLine = commandLine;
-        platform.onModalDialog = [this, user](DialogWindow& dialog) {
+        platform.onModalDialog = [this, user](DialogWindow& dialog, DialogEvents& events) {
             ++dialogsShown;
             cursorWhileShown = platform.cursorDisplayCount;
-            if (user) user(dialog);
+            if (user) user(dialog, events);
             stillLoadedAfterUser = dialog.Loaded();
-            if (dialog.Loaded()) dialog.Close();  // so that a failing expectation does not leave it open
+            if (dialog.Loaded()) events.CloseRequested();  // so that a failing expectation does not leave it open
         };
         status = RunKestrin(platform);
     }
@@ -199,11 +189,11 @@ TEST(Form2Test, EveryWayOfClosingEndsTheDialogAndTheProgram) {
 }
 
 TEST(Form2Test, ClicksOnLabelsAndTheIconAndOtherKeysChangeNothing) {
-    ProgramRun run("/C", [](DialogWindow& dialog) {
+    ProgramRun run("/C", [](DialogWindow& dialog, DialogEvents& events) {
         const DialogWindow before = dialog;
         for (const char* name : {"Label1", "Image1", "Label2", "Label3", "Label4"})
-            dialog.ClickControl(dialog.IndexOf(name));
-        for (int key : {int{'A'}, 9 /* Tab */, 0x70 /* F1 */, 0x28 /* Down */}) dialog.KeyDown(key);
+            events.ControlClicked(dialog.IndexOf(name));
+        for (int key : {int{'A'}, 9 /* Tab */, 0x70 /* F1 */, 0x28 /* Down */}) events.KeyPressed(key);
         EXPECT_TRUE(dialog.Loaded());
         EXPECT_EQ(dialog.focus, before.focus);
         for (std::size_t i = 0; i < dialog.controls.size(); ++i)
@@ -215,7 +205,7 @@ TEST(Form2Test, ClicksOnLabelsAndTheIconAndOtherKeysChangeNothing) {
 TEST(Form2Test, ConfigureModeShowsTheCursorForTheDialogAndEndsOneHigher) {
     for (const char* commandLine : {"/C", "/c", "/c:1234"}) {
         SCOPED_TRACE(commandLine);
-        ProgramRun run(commandLine, [](DialogWindow& d) { d.KeyDown(kKeySpace); });
+        ProgramRun run(commandLine, [](DialogWindow&, DialogEvents& e) { e.KeyPressed(kKeySpace); });
         EXPECT_EQ(run.dialogsShown, 1);
         EXPECT_EQ(run.cursorWhileShown, 1);
         EXPECT_EQ(run.platform.cursorDisplayCount, 1);
@@ -240,7 +230,7 @@ TEST(Form2Test, OtherModesNeverShowTheDialog) {
 
 TEST(Form2Test, ADialogLeftOpenByTheTestIsAnError) {
     HeadlessPlatform platform(800, 600);
-    platform.onModalDialog = [](DialogWindow&) {};
+    platform.onModalDialog = [](DialogWindow&, DialogEvents&) {};
     EXPECT_THROW(ShowForm2Modal(platform), std::logic_error);
 }
 
@@ -248,22 +238,6 @@ TEST(Form2Test, WithoutAScriptTheHeadlessUserClosesTheDialog) {
     HeadlessPlatform platform(800, 600);
     ShowForm2Modal(platform);
     EXPECT_EQ(platform.calls, std::vector<std::string>{"ShowModal(Form2)"});
-}
-
-TEST(DialogWindowTest, CloseWithoutACancelButtonUnloadsAndPressingAfterUnloadDoesNothing) {
-    DialogWindow dialog;
-    int clicks = 0;
-    DialogControl button;
-    button.kind = DialogControlKind::CommandButton;
-    button.name = "OK";
-    button.Click = [&] { ++clicks; };
-    dialog.controls = {button};
-    dialog.Close();
-    EXPECT_FALSE(dialog.Loaded());
-    EXPECT_EQ(clicks, 0);
-    // An unloaded dialog takes no more input: a key still queued behind the close is dropped.
-    dialog.KeyDown(kKeyReturn);
-    EXPECT_EQ(clicks, 0);
 }
 
 // The icon, decoded from the file's bytes.

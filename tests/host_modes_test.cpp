@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rounded halves to even, and set in every mode before the command line is looked at.
-TEST(StartUp, TwipsPerPixelRoundedHalfEvenInEveryMode) {
+TEST(StartUp, TwipsPerPixelComeFromTheScreenInEveryMode) {
     for (const char* commandLine : {"", "/C"}) {
-        HostWorld world(800, 600, 12.5f, 13.5f);
+        HostWorld world(800, 600, 12, 14);
         world.platform.commandLine = commandLine;
         world.form.Run();
         EXPECT_EQ(world.engine.TwipsPerPixelX, 12) << commandLine;
@@ -98,10 +98,10 @@ TEST(StartUp, SettingsDialogIsClosedByItsButton) {
     HostWorld world;
     world.platform.commandLine = "/C";
     bool shown = false;
-    world.platform.onModalDialog = [&](DialogWindow& dialog) {
+    world.platform.onModalDialog = [&](DialogWindow& dialog, DialogEvents& events) {
         shown = true;
         EXPECT_FALSE(world.form.Visible());
-        dialog.ClickControl(dialog.IndexOf("Command1"));
+        events.ControlClicked(dialog.IndexOf("Command1"));
     };
     world.form.Run();
     EXPECT_TRUE(shown);

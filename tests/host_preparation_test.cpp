@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "HostWorld.h"
@@ -83,11 +84,18 @@ TEST(DimBackground, BlackStaysBlackAndWhiteKeepsEveryBit) {
 
 TEST(ScreenPreparation, CapturesTheDesktopBeforeShowingTheWindow) {
     PreparedWorld world(800, 600);
+    // The desktop's device is read (in parts) between taking and releasing it, all before the window shows.
     std::vector<std::string> calls = world.platform.calls;
-    const std::vector<std::string> expected{"GetDesktopWindow()", "GetDC(65552)", "ReadDevicePicture(131104)",
-                                            "ReleaseDC(65552, 131104)", "ShowMainWindow(0, 0, 800, 600)"};
+    const auto reads = std::remove_if(calls.begin(), calls.end(),
+                                      [](const std::string& call) { return call.starts_with("ReadDevicePicture(131104,"); });
+    EXPECT_LT(reads - calls.begin(), world.platform.calls.end() - world.platform.calls.begin());
+    calls.erase(reads, calls.end());
+    const std::vector<std::string> expected{"GetDesktopWindow()", "GetDC(65552)", "ReleaseDC(65552, 131104)",
+                                            "ShowMainWindow(0, 0, 800, 600)"};
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(world.form.pWk.picture().image().At(799, 599), DesktopColour(799, 599));  // undimmed
+    EXPECT_EQ(world.platform.calls[2].substr(0, 18), "ReadDevicePicture(");
+    const Image& capture = world.form.pWk.picture().image();  // undimmed, the whole screen
+    EXPECT_EQ(capture.pixels, world.platform.desktop.pixels);
     EXPECT_FLOAT_EQ(world.form.Width(), 12000);
     EXPECT_FLOAT_EQ(world.form.Height(), 9000);
     EXPECT_FLOAT_EQ(world.form.pWk.Width(), 12000);

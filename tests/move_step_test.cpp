@@ -28,8 +28,8 @@ constexpr double kNoGhostDraw = 0.5;
 
 // A ghost that is white outside an oval figure and holds white, black and colours inside it; the mask is
 // black exactly on the oval.
-Form1Pictures OvalGhostPictures() {
-    Form1Pictures pictures = testing::SimplePictures();
+EmbeddedPictures OvalGhostPictures() {
+    EmbeddedPictures pictures = testing::SimplePictures();
     pictures.ghost = Image(kPictureWidth, kPictureHeight, kWhite);
     pictures.ghostMask = Image(kPictureWidth, kPictureHeight, kWhite);
     for (int y = 0; y < kPictureHeight; ++y)
@@ -61,7 +61,7 @@ Colour BackgroundAt(Background background, int x, int y) {
 // desktop picture on Form1.
 struct GhostStage {
     explicit GhostStage(int width = 800, int height = 600, Background background = Background::Gradient,
-                        Form1Pictures pictures = OvalGhostPictures())
+                        EmbeddedPictures pictures = OvalGhostPictures())
         : world(width, height, 15, std::move(pictures)) {
         Image& desktop = form.hDC().picture->Modify();
         for (int y = 0; y < desktop.height; ++y)
@@ -335,7 +335,7 @@ TEST(GhostDrift, TwoGhostsInARow) {
 // With the program's own pictures: behind the gliding tile the box is covered; once the tile has left,
 // the figure stands opaque in the empty cell and the box cannot be told from the desktop around it.
 TEST(GhostOnScreen, FigureOpaqueAndBoxInvisible) {
-    GhostStage stage(800, 600, Background::Gradient, LoadForm1Pictures());
+    GhostStage stage(800, 600, Background::Gradient, LoadEmbeddedPictures());
     Image underTile, uncovered;
     stage.platform.onPresent = [&](int redraw, const Image& frame) {
         if (redraw == 1) underTile = frame;

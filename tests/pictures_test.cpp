@@ -28,17 +28,17 @@ constexpr Colour kYellow = 0xFFFF00;
 
 class PicturesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { pictures_ = new Form1Pictures(LoadForm1Pictures()); }
+    static void SetUpTestSuite() { pictures_ = new EmbeddedPictures(LoadEmbeddedPictures()); }
     static void TearDownTestSuite() {
         delete pictures_;
         pictures_ = nullptr;
     }
-    static const Form1Pictures& pictures() { return *pictures_; }
+    static const EmbeddedPictures& pictures() { return *pictures_; }
 
 private:
-    static Form1Pictures* pictures_;
+    static EmbeddedPictures* pictures_;
 };
-Form1Pictures* PicturesTest::pictures_ = nullptr;
+EmbeddedPictures* PicturesTest::pictures_ = nullptr;
 
 TEST_F(PicturesTest, SizesAreExact) {
     EXPECT_EQ(pictures().ghost.width, 160);

@@ -1,4 +1,4 @@
-// The win32 platform's conversions from what Windows reports: display scale, clock and command line.
+// The conversions from what the operating system reports: display scale, clock and command line.
 
 #include <gtest/gtest.h>
 
@@ -7,38 +7,49 @@
 #include "platform/CommandLine.h"
 #include "platform/DisplayScale.h"
 #include "platform/TimeOfDay.h"
-#include "toolkit/Rounding.h"
 
 namespace kestrin {
 namespace {
 
 struct DpiCase {
     int dpi;
-    float twipsPerPixel;
-    std::int32_t wholeTwipsPerPixel;
+    std::int32_t twipsPerPixel;
 };
 
-class TwipsPerPixelTest : public ::testing::TestWithParam<DpiCase> {};
+class DisplayScaleTest : public ::testing::TestWithParam<DpiCase> {};
 
-TEST_P(TwipsPerPixelTest, FollowsTheDisplaysDotsPerInch) {
+// 1440 / DPI to the nearest whole number, halves to even, never below 1.
+TEST_P(DisplayScaleTest, IsWholeTwipsPerPixelFromTheDotsPerInch) {
     const DpiCase c = GetParam();
-    EXPECT_EQ(TwipsPerPixelFromDpi(c.dpi), c.twipsPerPixel);
-    EXPECT_EQ(RoundHalfEven(TwipsPerPixelFromDpi(c.dpi)), c.wholeTwipsPerPixel);
+    const DisplayScale scale = DisplayScale::FromDpi(c.dpi, 96);
+    EXPECT_EQ(scale.TwipsPerPixelX(), c.twipsPerPixel);
+    EXPECT_EQ(scale.TwipsPerPixelY(), 15);
+    EXPECT_EQ(DisplayScale::FromDpi(96, c.dpi).TwipsPerPixelY(), c.twipsPerPixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, TwipsPerPixelTest,
-                         ::testing::Values(DpiCase{96, 15.0f, 15}, DpiCase{120, 12.0f, 12},
-                                           DpiCase{144, 10.0f, 10}, DpiCase{192, 7.5f, 8},
-                                           DpiCase{72, 20.0f, 20},
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayScaleTest,
+                         ::testing::Values(DpiCase{96, 15}, DpiCase{120, 12}, DpiCase{144, 10}, DpiCase{168, 9},
+                                           DpiCase{192, 8}, DpiCase{216, 7}, DpiCase{240, 6}, DpiCase{288, 5},
+                                           DpiCase{72, 20}, DpiCase{100, 14}, DpiCase{150, 10},
+                                           DpiCase{320, 4},   // 4.5: the even neighbour
+                                           DpiCase{1440, 1}, DpiCase{3200, 1},  // never below one
                                            // no resolution reported: the standard display
-                                           DpiCase{0, 15.0f, 15}, DpiCase{-1, 15.0f, 15}));
+                                           DpiCase{0, 15}, DpiCase{-1, 15}));
 
-TEST(TwipsPerPixelTest, ScreenSizeInTwipsAt96And120Dpi) {
-    // 800 pixels across are 12000 twips at 96 DPI and 9600 at 120 DPI, exactly in single precision.
-    EXPECT_EQ(800 * TwipsPerPixelFromDpi(96), 12000.0f);
-    EXPECT_EQ(600 * TwipsPerPixelFromDpi(120), 7200.0f);
-    // 125 % scaling of a 1920-pixel screen.
-    EXPECT_EQ(1920 * TwipsPerPixelFromDpi(120), 23040.0f);
+TEST(DisplayScaleTest, ConvertsTwipsToWholePixelsAndPlacesWindowsOnThePixelThatHoldsThem) {
+    const DisplayScale scale(8, 12);
+    EXPECT_EQ(scale.TwipsX(1920), 15360);
+    EXPECT_EQ(scale.TwipsY(1080), 12960);
+    EXPECT_EQ(scale.PixelsX(15.5), 2);   // 16 twips
+    EXPECT_EQ(scale.PixelsX(14.5), 1);   // 14 twips, the half to even
+    EXPECT_EQ(scale.PixelsY(-13), -1);   // truncated towards zero
+    // A corner left of the screen lands on the pixel that holds it; the size is converted on its own.
+    EXPECT_EQ(scale.WindowBounds(-1, -13, 24, 36), (PixelRect{-1, -2, 2, 1}));
+    EXPECT_TRUE(scale.WindowBounds(8, 12, -24, 0).Empty());
+    // A point is 20 twips.
+    EXPECT_EQ(DisplayScale(15, 15).FontPixels(9), 12);
+    EXPECT_EQ(DisplayScale(15, 15).FontPixels(15.75f), 21);
+    EXPECT_EQ(DisplayScale(8, 8).FontPixels(18), 45);
 }
 
 struct TimeCase {

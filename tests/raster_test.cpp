@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/Picture.h"
+#include "toolkit/DeviceContext.h"
+#include "toolkit/Lines.h"
 
 namespace kestrin {
 namespace {

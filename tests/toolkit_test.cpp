@@ -58,12 +58,10 @@ TEST(Form1Controls, GhostBoxSizeFollowsTheTwipsPerPixel) {
 TEST(Form1Controls, NewElementsAreHiddenWithABlankPictureOfACell) {
     struct Case {
         int width, height;
-        float twipsPerPixel;
+        std::int32_t twipsPerPixel;
         int cellWidth, cellHeight;  // pixels
     };
-    // At 14.4 twips per pixel the cell (14400 div 4 div 14 by 10080 div 4 div 14) is more than a quarter
-    // of the screen's pixels.
-    for (const Case& c : {Case{1366, 768, 15, 341, 192}, Case{1000, 700, 14.4f, 257, 180}}) {
+    for (const Case& c : {Case{1366, 768, 15, 341, 192}, Case{1000, 700, 9, 250, 175}}) {
         World world(c.width, c.height, c.twipsPerPixel);
         world.form.pPlate.Load(1);
         PictureBox& tile = world.form.pPlate(1);
@@ -150,12 +148,15 @@ TEST_F(TileOnForm, GhostBoxSentBehindIsCoveredByEveryTile) {
 }
 
 TEST(Stacking, SendBehindPutsABoxBehindEverySiblingUntilSentAgain) {
-    Stacking stacking;
-    PictureBox a(stacking, 15, 15, {}), b(stacking, 15, 15, {}), c(stacking, 15, 15, {});
+    HeadlessPlatform platform(320, 240);
+    testing::CountingEvents events;
+    Form form(platform, events);
+    const Stacking& stacking = form.Children();
+    PictureBox a(form, {}), b(form, {}), c(form, {});
     EXPECT_EQ(stacking.BackToFront(), (std::vector<PictureBox*>{&a, &b, &c}));
     c.SendBehindSiblings();
     EXPECT_EQ(stacking.BackToFront(), (std::vector<PictureBox*>{&c, &a, &b}));
-    PictureBox d(stacking, 15, 15, {});  // created later: on top, c stays at the back
+    PictureBox d(form, {});  // created later: on top, c stays at the back
     c.Hide();
     c.Show();
     EXPECT_EQ(stacking.BackToFront(), (std::vector<PictureBox*>{&c, &a, &b, &d}));
@@ -180,7 +181,9 @@ TEST_F(TileOnForm, PartialRedrawsMatchAFullComposition) {
         tile().SetLeft(left);
         check();
     }
-    EXPECT_LT(world.platform.lastDirty.right - world.platform.lastDirty.left, 800);
+    PixelRect painted;
+    for (const PixelRect& area : world.platform.lastPainted) painted = painted.Union(area);
+    EXPECT_LT(painted.Width(), 800);
     tile().SetWidth(700);
     check();
     tile().Hide();

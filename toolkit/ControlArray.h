@@ -12,9 +12,8 @@ namespace kestrin {
 
 class ControlArray {
 public:
-    ControlArray(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY, const PictureBoxSettings& settings);
-    ControlArray(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY, const PictureBoxSettings& settings,
-                 Image elementZeroPicture);
+    ControlArray(Form& form, const PictureBoxSettings& settings);
+    ControlArray(Form& form, const PictureBoxSettings& settings, Image elementZeroPicture);
 
     PictureBox& operator()(std::int16_t index) { return *elements_.at(static_cast<std::size_t>(index)); }
     std::size_t Count() const { return elements_.size(); }
@@ -23,9 +22,7 @@ public:
     void Load(std::int16_t index);
 
 private:
-    Stacking& stacking_;
-    int twipsPerPixelX_;
-    int twipsPerPixelY_;
+    Form& form_;
     PictureBoxSettings settings_;
     std::vector<std::unique_ptr<PictureBox>> elements_;
 };

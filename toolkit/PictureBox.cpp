@@ -1,40 +1,28 @@
 #include "toolkit/PictureBox.h"
 
-#include <algorithm>
-
-#include "toolkit/Rounding.h"
+#include "toolkit/Form.h"
+#include "toolkit/Lines.h"
 
 namespace kestrin {
 
-void Stacking::PutOnTop(PictureBox* box) {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
-    boxes_.push_back(box);
-}
-
-void Stacking::SendToBack(PictureBox* box) {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
-    boxes_.insert(boxes_.begin(), box);
-}
-
-PictureBox::PictureBox(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY,
-                       const PictureBoxSettings& settings)
-    : stacking_(stacking),
-      twipsPerPixelX_(twipsPerPixelX),
-      twipsPerPixelY_(twipsPerPixelY),
+PictureBox::PictureBox(Form& form, const PictureBoxSettings& settings)
+    : stacking_(form.Children()),
+      scale_(form.screen.Scale()),
       settings_(settings),
       picture_(settings.pictureWidth, settings.pictureHeight, settings.backColour) {
     stacking_.PutOnTop(this);
 }
 
-PictureBox::PictureBox(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY,
-                       const PictureBoxSettings& settings, Image picture)
-    : PictureBox(stacking, twipsPerPixelX, twipsPerPixelY, settings) {
+PictureBox::PictureBox(Form& form, const PictureBoxSettings& settings, Image picture)
+    : PictureBox(form, settings) {
     settings_.pictureWidth = picture.width;
     settings_.pictureHeight = picture.height;
     picture_ = Picture(std::move(picture));
-    width_ = static_cast<float>((settings_.pictureWidth + 2 * settings_.framePixels) * twipsPerPixelX_);
-    height_ = static_cast<float>((settings_.pictureHeight + 2 * settings_.framePixels) * twipsPerPixelY_);
+    width_ = static_cast<float>(scale_.TwipsX(settings_.pictureWidth + 2 * settings_.framePixels));
+    height_ = static_cast<float>(scale_.TwipsY(settings_.pictureHeight + 2 * settings_.framePixels));
 }
+
+PictureBox::~PictureBox() { stacking_.Remove(this); }
 
 void PictureBox::SetWidth(float width) {
     width_ = width;
@@ -63,25 +51,19 @@ void PictureBox::SendBehindSiblings() { stacking_.SendToBack(this); }
 void PictureBox::Cls() { picture_.Fill(settings_.backColour); }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour) {
-    DrawLine(picture_.Modify(), TwipsToPixels(x1, twipsPerPixelX_), TwipsToPixels(y1, twipsPerPixelY_),
-             TwipsToPixels(x2, twipsPerPixelX_), TwipsToPixels(y2, twipsPerPixelY_), colour);
+    DrawLine(picture_.Modify(), scale_.PixelsX(x1), scale_.PixelsY(y1), scale_.PixelsX(x2), scale_.PixelsY(y2), colour);
 }
 
 void PictureBox::LineBox(float x1, float y1, float x2, float y2, Colour colour) {
-    DrawBoxOutline(picture_.Modify(), TwipsToPixels(x1, twipsPerPixelX_), TwipsToPixels(y1, twipsPerPixelY_),
-                   TwipsToPixels(x2, twipsPerPixelX_), TwipsToPixels(y2, twipsPerPixelY_), colour);
-}
-
-PixelRect PictureBox::PixelBounds() const {
-    return WindowPixelBounds(left_, top_, width_, height_, twipsPerPixelX_, twipsPerPixelY_);
+    DrawBoxOutline(picture_.Modify(), scale_.PixelsX(x1), scale_.PixelsY(y1), scale_.PixelsX(x2), scale_.PixelsY(y2),
+                   colour);
 }
 
 // The picture always covers the window's drawing area, so a box sized larger keeps what it held and gains
 // background around it.
 void PictureBox::GrowPictureToWindow() {
-    const PixelRect bounds = PixelBounds();
-    picture_.EnsureSize(bounds.right - bounds.left - 2 * settings_.framePixels,
-                        bounds.bottom - bounds.top - 2 * settings_.framePixels, settings_.backColour);
+    const PixelRect inner = PixelBounds().Inset(settings_.framePixels);
+    picture_.EnsureSize(inner.Width(), inner.Height(), settings_.backColour);
 }
 
 }  // namespace kestrin

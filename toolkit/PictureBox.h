@@ -2,39 +2,31 @@
 // A child window of a form: a picture box with a persistent picture, placed in twips.
 
 #include <cstdint>
-#include <vector>
 
+#include "platform/DisplayScale.h"
+#include "toolkit/DeviceContext.h"
 #include "toolkit/Picture.h"
 
 namespace kestrin {
 
-class PictureBox;
-
-// The stacking of a form's child windows, back to front.
-class Stacking {
-public:
-    void PutOnTop(PictureBox* box);
-    void SendToBack(PictureBox* box);
-    const std::vector<PictureBox*>& BackToFront() const { return boxes_; }
-
-private:
-    std::vector<PictureBox*> boxes_;
-};
+class Form;
+class Stacking;
 
 struct PictureBoxSettings {
-    int framePixels = 0;           // sunken frame, pixels a side
-    Colour backColour = kWhite;    // what Cls fills with, and what shows beyond the picture
+    int framePixels = 0;         // sunken frame, pixels a side
+    Colour backColour = kWhite;  // what Cls fills with, and what shows beyond the picture
     Colour foreColour = kBlack;
-    int pictureWidth = 0;          // the persistent picture's size in pixels
+    int pictureWidth = 0;        // the persistent picture's size in pixels
     int pictureHeight = 0;
 };
 
 class PictureBox {
 public:
-    PictureBox(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY, const PictureBoxSettings& settings);
+    // A new box stands on top of its siblings, hidden.
+    PictureBox(Form& form, const PictureBoxSettings& settings);
     // A box that takes its picture's size: outer size is the picture plus the frame.
-    PictureBox(Stacking& stacking, int twipsPerPixelX, int twipsPerPixelY, const PictureBoxSettings& settings,
-               Image picture);
+    PictureBox(Form& form, const PictureBoxSettings& settings, Image picture);
+    ~PictureBox();
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;
 
@@ -68,15 +60,14 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour);
     void LineBox(float x1, float y1, float x2, float y2, Colour colour);
 
-    // The window's place on screen in pixels, relative to the form's client area.
-    PixelRect PixelBounds() const;
+    // The window's place on screen in pixels, relative to the form's client area, frame included.
+    PixelRect PixelBounds() const { return scale_.WindowBounds(left_, top_, width_, height_); }
 
 private:
     void GrowPictureToWindow();
 
     Stacking& stacking_;
-    int twipsPerPixelX_;
-    int twipsPerPixelY_;
+    DisplayScale scale_;
     PictureBoxSettings settings_;
     Picture picture_;
     float left_ = 0;

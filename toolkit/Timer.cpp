@@ -4,17 +4,26 @@
 #include <climits>
 #include <cmath>
 
+#include "toolkit/Form.h"
+
 namespace kestrin {
+
+Timer::Timer(Form& form, int intervalMilliseconds, std::function<void()> event)
+    : form_(form), platform_(form.platform()), interval_(intervalMilliseconds), event_(std::move(event)) {
+    form_.AddTimer(this);
+}
+
+Timer::~Timer() { form_.RemoveTimer(this); }
 
 void Timer::SetEnabled(bool enabled) {
     enabled_ = enabled;
     intervalStart_ = platform_.MonotonicMilliseconds();
 }
 
-bool Timer::TickDue() {
-    if (!enabled_ || MillisecondsToNextTick() > 0) return false;
+void Timer::TickIfDue() {
+    if (!enabled_ || MillisecondsToNextTick() > 0) return;
     intervalStart_ = platform_.MonotonicMilliseconds();
-    return true;
+    event_();
 }
 
 int Timer::MillisecondsToNextTick() const {

@@ -4,12 +4,12 @@
 
 namespace kestrin {
 
-void HeadlessPlatform::ShowModal(DialogWindow& dialog) {
+void HeadlessPlatform::ShowModal(DialogWindow& dialog, DialogEvents& events) {
     calls.push_back("ShowModal(" + dialog.name + ")");
     if (onModalDialog)
-        onModalDialog(dialog);
+        onModalDialog(dialog, events);
     else
-        dialog.Close();
+        events.CloseRequested();
     // A real modal loop would wait for the user for ever; a test that leaves the dialog open is wrong.
     if (dialog.Loaded()) throw std::logic_error("the modal dialog " + dialog.name + " was left open");
 }

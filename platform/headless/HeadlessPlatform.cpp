@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/BitmapFile.h"
 
@@ -20,13 +21,13 @@ std::string Call(const std::string& name, const std::vector<long long>& argument
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(int widthPixels, int heightPixels, float twipsPerPixelX, float twipsPerPixelY)
+HeadlessPlatform::HeadlessPlatform(int widthPixels, int heightPixels, std::int32_t twipsPerPixelX,
+                                   std::int32_t twipsPerPixelY)
     : desktop(widthPixels, heightPixels, kWhite),
       screen(widthPixels, heightPixels, kBlack),
       width_(widthPixels),
       height_(heightPixels),
-      twipsPerPixelX_(twipsPerPixelX),
-      twipsPerPixelY_(twipsPerPixelY) {}
+      scale_(twipsPerPixelX, twipsPerPixelY) {}
 
 void HeadlessPlatform::SaveScreen(const std::string& path) const { WriteBitmapFile(path, screen); }
 
@@ -45,14 +46,22 @@ int HeadlessPlatform::ReleaseDC(Handle window, Handle dc) {
     return dc == kDesktopDC ? 1 : 0;
 }
 
-Image HeadlessPlatform::ReadDevicePicture(Handle dc) {
-    calls.push_back(Call("ReadDevicePicture", {static_cast<long long>(dc)}));
-    return dc == kDesktopDC ? desktop : Image();
+Image HeadlessPlatform::ReadDevicePicture(Handle dc, const PixelRect& area) {
+    calls.push_back(Call("ReadDevicePicture", {static_cast<long long>(dc), area.left, area.top, area.Width(), area.Height()}));
+    if (dc != kDesktopDC) return Image();
+    Image picture(area.Width(), area.Height());
+    const PixelRect inside = area.Intersect(desktop.Bounds());
+    for (int y = inside.top; y < inside.bottom; ++y)
+        std::copy_n(desktop.Row(y) + inside.left, inside.Width(),
+                    picture.Row(y - area.top) + (inside.left - area.left));
+    return picture;
 }
 
-void HeadlessPlatform::ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
-    calls.push_back(Call("ShowMainWindow", {leftPixels, topPixels, widthPixels, heightPixels}));
+void HeadlessPlatform::ShowMainWindow(const PixelRect& bounds) {
+    calls.push_back(Call("ShowMainWindow", {bounds.left, bounds.top, bounds.Width(), bounds.Height()}));
     mainWindowShown = true;
+    mainWindow = bounds;
+    if (!(screen.Bounds().Size() == bounds.Size())) screen = Image(bounds.Width(), bounds.Height());
 }
 
 void HeadlessPlatform::DestroyMainWindow() {
@@ -60,15 +69,15 @@ void HeadlessPlatform::DestroyMainWindow() {
     mainWindowShown = false;
 }
 
-void HeadlessPlatform::Present(const Image& frame, const PixelRect& dirty) {
+void HeadlessPlatform::Present(std::span<const FramePiece> pieces) {
     ++redrawCount;
-    lastDirty = dirty;
-    if (screen.width != frame.width || screen.height != frame.height) screen = Image(frame.width, frame.height);
-    for (int y = dirty.top; y < dirty.bottom; ++y)
-        std::copy_n(&frame.pixels[static_cast<std::size_t>(y) * frame.width + dirty.left], dirty.right - dirty.left,
-                    &screen.At(dirty.left, y));
+    lastPainted.clear();
+    for (const FramePiece& piece : pieces) lastPainted.push_back(piece.area);
+    PaintPieces(screen, pieces);
     if (onPresent) onPresent(redrawCount, screen);
 }
+
+PixelRect HeadlessPlatform::TakeLostArea() { return std::exchange(lostArea, PixelRect{}); }
 
 std::vector<InputEvent> HeadlessPlatform::TakeInput() {
     std::vector<InputEvent> events(pendingInput.begin(), pendingInput.end());

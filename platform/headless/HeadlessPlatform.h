@@ -15,7 +15,8 @@ namespace kestrin {
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform(int widthPixels, int heightPixels, float twipsPerPixelX = 15, float twipsPerPixelY = 15);
+    HeadlessPlatform(int widthPixels, int heightPixels, std::int32_t twipsPerPixelX = 15,
+                     std::int32_t twipsPerPixelY = 15);
 
     // What the tests set.
     Image desktop;                       // the desktop's picture, screen-sized, white at start
@@ -29,9 +30,11 @@ public:
     std::function<float()> clock;
     // Called after every presented frame, with the redraw's number (1 for the first).
     std::function<void(int redraw, const Image& frame)> onPresent;
-    // Called while a modal dialog is shown: inspect it and press its controls here; it must be unloaded by
-    // the time this returns. Without it the dialog is closed at once by the platform's own close.
-    std::function<void(DialogWindow& dialog)> onModalDialog;
+    // Called while a modal dialog is shown: inspect it and act on it through its events here; it must be
+    // unloaded by the time this returns. Without it the dialog is closed at once by the platform's own close.
+    std::function<void(DialogWindow& dialog, DialogEvents& events)> onModalDialog;
+    // What the screen loses before the next presentation (as if a window had been over it).
+    PixelRect lostArea;
 
     // What the tests read.
     int redrawCount = 0;
@@ -41,22 +44,23 @@ public:
     int cursorDisplayCount = 0;     // 0 at start; ShowCursor moves it
     bool screenSaverActive = true;
     bool mainWindowShown = false;
-    Image screen;                   // what the screen shows: the last presented frame
-    PixelRect lastDirty;
+    PixelRect mainWindow;           // where the main window was last shown, in screen pixels
+    Image screen;                   // what the main window shows: every piece presented so far
+    std::vector<PixelRect> lastPainted;  // the areas the last presentation painted
 
     void SaveScreen(const std::string& path) const;
 
     int ScreenWidthPixels() const override { return width_; }
     int ScreenHeightPixels() const override { return height_; }
-    float TwipsPerPixelX() const override { return twipsPerPixelX_; }
-    float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+    DisplayScale Scale() const override { return scale_; }
     Handle GetDesktopWindow() override;
     Handle GetDC(Handle window) override;
     int ReleaseDC(Handle window, Handle dc) override;
-    Image ReadDevicePicture(Handle dc) override;
-    void ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) override;
+    Image ReadDevicePicture(Handle dc, const PixelRect& area) override;
+    void ShowMainWindow(const PixelRect& bounds) override;
     void DestroyMainWindow() override;
-    void Present(const Image& frame, const PixelRect& dirty) override;
+    void Present(std::span<const FramePiece> pieces) override;
+    PixelRect TakeLostArea() override;
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
     double MonotonicMilliseconds() override { return monotonicMilliseconds_; }
@@ -65,13 +69,12 @@ public:
     std::string CommandLineArguments() const override { return commandLine; }
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
-    void ShowModal(DialogWindow& dialog) override;  // recorded in `calls` as "ShowModal(<name>)"
+    void ShowModal(DialogWindow& dialog, DialogEvents& events) override;  // recorded as "ShowModal(<name>)"
 
 private:
     int width_;
     int height_;
-    float twipsPerPixelX_;
-    float twipsPerPixelY_;
+    DisplayScale scale_;
     double monotonicMilliseconds_ = 0;
     double virtualClock_ = 0;  // double, so small steps still add up late in the day
     bool virtualClockStarted_ = false;

@@ -1,7 +1,6 @@
 #include "platform/win32/DibSection.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kestrin {
 
@@ -24,17 +23,6 @@ DibSection::~DibSection() {
     SelectObject(dc_, previous_);
     DeleteObject(bitmap_);
     DeleteDC(dc_);
-}
-
-void DibSection::CopyFrom(const Image& image, const PixelRect& area) {
-    const int left = std::max(area.left, 0), top = std::max(area.top, 0);
-    const int right = std::min({area.right, image.width, width_});
-    const int bottom = std::min({area.bottom, image.height, height_});
-    if (right <= left || bottom <= top || bits_ == nullptr) return;
-    GdiFlush();  // GDI may still be drawing into the bitmap
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(Row(y) + left, image.pixels.data() + static_cast<std::size_t>(y) * image.width + left,
-                    static_cast<std::size_t>(right - left) * sizeof(Colour));
 }
 
 Image DibSection::ToImage() const {

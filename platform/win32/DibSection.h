@@ -20,14 +20,10 @@ public:
     int Height() const { return height_; }
     HDC Dc() const { return dc_; }
 
-    // Copies the part `area` of `image` (clipped to both) into the same place of the bitmap.
-    void CopyFrom(const Image& image, const PixelRect& area);
     // The whole bitmap as an Image, the unused top byte cleared.
     Image ToImage() const;
 
 private:
-    std::uint32_t* Row(int y) { return bits_ + static_cast<std::size_t>(y) * width_; }
-
     int width_;
     int height_;
     HDC dc_ = nullptr;

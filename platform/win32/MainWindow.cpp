@@ -21,6 +21,30 @@ int MouseShift(WPARAM wParam) {
     return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
+// Rows of a 32-bit picture as a top-down device-independent bitmap: 0x00RRGGBB words are its pixels.
+void PaintPiece(HDC screen, const FramePiece& piece) {
+    const PixelRect& area = piece.area;
+    if (piece.picture == nullptr) {
+        const Colour c = piece.colour;
+        HBRUSH brush = CreateSolidBrush(RGB(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF));
+        const RECT rect{area.left, area.top, area.right, area.bottom};
+        FillRect(screen, &rect, brush);
+        DeleteObject(brush);
+        return;
+    }
+    const Image& picture = *piece.picture;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -area.Height();  // only the rows of the piece, top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(screen, area.left, area.top, static_cast<DWORD>(area.Width()), static_cast<DWORD>(area.Height()),
+                      piece.pictureX, 0, 0, static_cast<UINT>(area.Height()), picture.Row(piece.pictureY), &info,
+                      DIB_RGB_COLORS);
+}
+
 // Client coordinates are signed 16-bit values packed into lParam.
 int LowWordSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
 int HighWordSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
@@ -39,16 +63,13 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() { Destroy(); }
 
-void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
-    left_ = leftPixels;
-    top_ = topPixels;
-    if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels)
-        frame_ = std::make_unique<DibSection>(widthPixels, heightPixels);
+void MainWindow::Show(const PixelRect& bounds) {
+    bounds_ = bounds;
     if (window_ == nullptr) {
-        window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, leftPixels, topPixels,
-                                  widthPixels, heightPixels, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+        window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, bounds.left, bounds.top,
+                                  bounds.Width(), bounds.Height(), nullptr, nullptr, GetModuleHandleA(nullptr), this);
     } else {
-        SetWindowPos(window_, HWND_TOPMOST, leftPixels, topPixels, widthPixels, heightPixels, SWP_NOACTIVATE);
+        SetWindowPos(window_, HWND_TOPMOST, bounds.left, bounds.top, bounds.Width(), bounds.Height(), SWP_NOACTIVATE);
     }
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -58,23 +79,23 @@ void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int height
 void MainWindow::Destroy() {
     if (window_ != nullptr) DestroyWindow(window_);
     window_ = nullptr;
-    frame_.reset();
 }
 
-void MainWindow::Present(const Image& frame, const PixelRect& dirty) {
-    if (window_ == nullptr || !frame_) return;
-    frame_->CopyFrom(frame, dirty);
-    if (dirty.Empty()) return;
-    HDC screen = ::GetDC(window_);
-    BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, frame_->Dc(),
-           dirty.left, dirty.top, SRCCOPY);
-    ::ReleaseDC(window_, screen);
-    GdiFlush();
+void MainWindow::Present(std::span<const FramePiece> pieces) {
+    if (window_ == nullptr) return;
+    if (!pieces.empty()) {
+        HDC screen = ::GetDC(window_);
+        for (const FramePiece& piece : pieces) PaintPiece(screen, piece);
+        ::ReleaseDC(window_, screen);
+        GdiFlush();
+    }
     // Some window systems (Wine's) put what was drawn on screen only while the thread looks at its
     // message queue; a look that removes nothing leaves every message for the host.
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
 }
+
+PixelRect MainWindow::TakeLostArea() { return std::exchange(lost_, PixelRect{}); }
 
 std::vector<InputEvent> MainWindow::TakeInput() {
     MSG message;
@@ -126,16 +147,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam) {
     input_.push_back(
-        {kind, 0, MouseShift(wParam), button, left_ + LowWordSigned(lParam), top_ + HighWordSigned(lParam)});
+        {kind, 0, MouseShift(wParam), button, bounds_.left + LowWordSigned(lParam), bounds_.top + HighWordSigned(lParam)});
 }
 
+// The frame is painted from the program's pictures, not kept here: what the window lost is painted again
+// by the next presentation.
 void MainWindow::Paint() {
     PAINTSTRUCT paint;
-    HDC screen = BeginPaint(window_, &paint);
+    BeginPaint(window_, &paint);
     const RECT& area = paint.rcPaint;
-    if (frame_)
-        BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, frame_->Dc(), area.left,
-               area.top, SRCCOPY);
+    lost_ = lost_.Union({area.left, area.top, area.right, area.bottom});
     EndPaint(window_, &paint);
 }
 

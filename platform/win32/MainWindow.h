@@ -1,11 +1,11 @@
 #pragma once
-// Form1's window on screen: a borderless top-level popup that shows the last presented frame and
-// gathers the input messages that reach it until the host asks for them.
+// Form1's window on screen: a borderless top-level popup on which frames are painted piece by piece
+// straight from the program's pictures, and which gathers the input messages that reach it until the host
+// asks for them.
 
-#include <memory>
+#include <span>
 #include <vector>
 
-#include "platform/win32/DibSection.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace kestrin {
@@ -18,10 +18,12 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates the window on first use, otherwise moves it; either way it is shown on top with the focus.
-    void Show(int leftPixels, int topPixels, int widthPixels, int heightPixels);
+    void Show(const PixelRect& bounds);
     void Destroy();
-    // Puts `dirty` of `frame` on the window in one blit from a copy kept for repainting.
-    void Present(const Image& frame, const PixelRect& dirty);
+    // Paints the pieces on the window.
+    void Present(std::span<const FramePiece> pieces);
+    // What the window lost since the last call and must be painted again.
+    PixelRect TakeLostArea();
     // Pumps the thread's messages and hands over the input they brought.
     std::vector<InputEvent> TakeInput();
 
@@ -32,9 +34,8 @@ private:
     void Paint();
 
     HWND window_ = nullptr;
-    int left_ = 0;
-    int top_ = 0;
-    std::unique_ptr<DibSection> frame_;
+    PixelRect bounds_;
+    PixelRect lost_;
     std::vector<InputEvent> input_;
 };
 

@@ -1,6 +1,5 @@
 // A dialog window of the host, realised with Windows' own controls and shown modally.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,12 +38,12 @@ HICON IconFromFile(std::span<const std::uint8_t> file) {
                                     TRUE, 0x00030000, image->width, image->height, LR_DEFAULTCOLOR);
 }
 
-HFONT CreateControlFont(const DialogFont& font, int pixelsPerInch) {
+// The character height follows the same scale as the layout, so a text fits its control at every scale.
+HFONT CreateControlFont(const DialogFont& font, const DisplayScale& scale) {
     const bool standard = font.Standard();
     const float points = standard ? kStandardFontPoints : font.points;
     const std::wstring name = standard ? std::wstring(kStandardFontName) : Wide(font.name);
-    const int height = -static_cast<int>(std::nearbyint(points * static_cast<float>(pixelsPerInch) / 72.0f));
-    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, FALSE,
+    return CreateFontW(-scale.FontPixels(points), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, FALSE,
                        static_cast<DWORD>(standard ? SHIFTJIS_CHARSET : font.charset), OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str());
 }
@@ -52,7 +51,7 @@ HFONT CreateControlFont(const DialogFont& font, int pixelsPerInch) {
 // The Windows side of one shown dialog.
 class DialogOnScreen {
 public:
-    DialogOnScreen(DialogWindow& dialog, float twipsPerPixelX, float twipsPerPixelY);
+    DialogOnScreen(DialogWindow& dialog, DialogEvents& events, const DisplayScale& scale);
     ~DialogOnScreen();
     DialogOnScreen(const DialogOnScreen&) = delete;
     DialogOnScreen& operator=(const DialogOnScreen&) = delete;
@@ -63,20 +62,21 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void CreateControls(float twipsPerPixelX, float twipsPerPixelY);
+    void CreateControls(const DisplayScale& scale);
     int ControlIndex(HWND control) const;
     void DrawImage(const DRAWITEMSTRUCT& item) const;
     bool TakesKey(const MSG& message) const;
 
     DialogWindow& dialog_;
+    DialogEvents& events_;
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     std::vector<HWND> controls_;
     std::vector<HFONT> fonts_;
 };
 
-DialogOnScreen::DialogOnScreen(DialogWindow& dialog, float twipsPerPixelX, float twipsPerPixelY)
-    : dialog_(dialog), icon_(IconFromFile(dialog.icon)) {
+DialogOnScreen::DialogOnScreen(DialogWindow& dialog, DialogEvents& events, const DisplayScale& scale)
+    : dialog_(dialog), events_(events), icon_(IconFromFile(dialog.icon)) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &DialogOnScreen::Procedure;
@@ -86,15 +86,14 @@ DialogOnScreen::DialogOnScreen(DialogWindow& dialog, float twipsPerPixelX, float
     windowClass.lpszClassName = kDialogClass;
     RegisterClassExW(&windowClass);  // fails harmlessly when the class is already there
 
-    RECT frame{0, 0, DialogWindow::Pixels(dialog.clientWidth, twipsPerPixelX),
-               DialogWindow::Pixels(dialog.clientHeight, twipsPerPixelY)};
+    RECT frame{0, 0, scale.PixelsX(dialog.clientWidth), scale.PixelsY(dialog.clientHeight)};
     AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
     window_ = CreateWindowExW(kDialogExStyle, kDialogClass, Wide(dialog.caption).c_str(), kDialogStyle,
                               CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    CreateControls(twipsPerPixelX, twipsPerPixelY);
+    CreateControls(scale);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(controls_.at(dialog.focus));
@@ -106,11 +105,7 @@ DialogOnScreen::~DialogOnScreen() {
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
-void DialogOnScreen::CreateControls(float twipsPerPixelX, float twipsPerPixelY) {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-
+void DialogOnScreen::CreateControls(const DisplayScale& scale) {
     for (std::size_t i = 0; i < dialog_.controls.size(); ++i) {
         const DialogControl& control = dialog_.controls[i];
         const wchar_t* windowClass = L"STATIC";
@@ -123,12 +118,12 @@ void DialogOnScreen::CreateControls(float twipsPerPixelX, float twipsPerPixelY) 
                 style |= WS_TABSTOP | BS_DEFPUSHBUTTON;
                 break;
         }
-        const DialogPixelRect bounds = DialogWindow::PixelBounds(control, twipsPerPixelX, twipsPerPixelY);
-        HWND child = CreateWindowExW(0, windowClass, Wide(control.caption).c_str(), style, bounds.left, bounds.top,
-                                     bounds.width, bounds.height, window_,
+        HWND child = CreateWindowExW(0, windowClass, Wide(control.caption).c_str(), style, scale.PixelsX(control.left),
+                                     scale.PixelsY(control.top), scale.PixelsX(control.width),
+                                     scale.PixelsY(control.height), window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                      GetModuleHandleW(nullptr), nullptr);
-        HFONT font = CreateControlFont(control.font, pixelsPerInch);
+        HFONT font = CreateControlFont(control.font, scale);
         fonts_.push_back(font);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         controls_.push_back(child);
@@ -163,12 +158,12 @@ void DialogOnScreen::RunModalLoop() {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
             // Someone asked the whole program to quit: close the dialog and leave the request for later.
-            dialog_.Close();
+            events_.CloseRequested();
             if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
         if (TakesKey(message)) {
-            dialog_.KeyDown(static_cast<int>(message.wParam));
+            events_.KeyPressed(static_cast<int>(message.wParam));
         } else if (!IsDialogMessageW(window_, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -192,11 +187,11 @@ LRESULT DialogOnScreen::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             const int index = static_cast<int>(LOWORD(wParam)) - kFirstControlId;
             if (HIWORD(wParam) == BN_CLICKED && index >= 0 && index < static_cast<int>(controls_.size()))
-                dialog_.ClickControl(static_cast<std::size_t>(index));
+                events_.ControlClicked(static_cast<std::size_t>(index));
             return 0;
         }
         case WM_CLOSE:
-            dialog_.Close();  // the window itself goes when the modal loop ends
+            events_.CloseRequested();  // the window itself goes when the modal loop ends
             return 0;
         case WM_SETFOCUS:
             if (!controls_.empty()) SetFocus(controls_.at(dialog_.focus));
@@ -219,8 +214,8 @@ LRESULT DialogOnScreen::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void Win32Platform::ShowModal(DialogWindow& dialog) {
-    DialogOnScreen onScreen(dialog, TwipsPerPixelX(), TwipsPerPixelY());
+void Win32Platform::ShowModal(DialogWindow& dialog, DialogEvents& events) {
+    DialogOnScreen onScreen(dialog, events, Scale());
     onScreen.RunModalLoop();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/CommandLine.h"
-#include "platform/DisplayScale.h"
 #include "platform/TimeOfDay.h"
 #include "platform/win32/DibSection.h"
 #include "platform/win32/FramePacer.h"
@@ -34,8 +33,7 @@ Win32Platform::Win32Platform() {
     // and put a frozen copy over the show.
     DisableProcessWindowsGhosting();
     HDC screen = ::GetDC(nullptr);
-    twipsPerPixelX_ = TwipsPerPixelFromDpi(GetDeviceCaps(screen, LOGPIXELSX));
-    twipsPerPixelY_ = TwipsPerPixelFromDpi(GetDeviceCaps(screen, LOGPIXELSY));
+    scale_ = DisplayScale::FromDpi(GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY));
     ::ReleaseDC(nullptr, screen);
     mainWindow_ = std::make_unique<MainWindow>();
     pacer_ = std::make_unique<FramePacer>();
@@ -50,22 +48,22 @@ Handle Win32Platform::GetDesktopWindow() { return reinterpret_cast<Handle>(::Get
 Handle Win32Platform::GetDC(Handle window) { return reinterpret_cast<Handle>(::GetDC(AsWindow(window))); }
 int Win32Platform::ReleaseDC(Handle window, Handle dc) { return ::ReleaseDC(AsWindow(window), AsDc(dc)); }
 
-Image Win32Platform::ReadDevicePicture(Handle dc) {
-    DibSection copy(ScreenWidthPixels(), ScreenHeightPixels());
-    BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), AsDc(dc), 0, 0, SRCCOPY);
+Image Win32Platform::ReadDevicePicture(Handle dc, const PixelRect& area) {
+    DibSection copy(area.Width(), area.Height());
+    BitBlt(copy.Dc(), 0, 0, area.Width(), area.Height(), AsDc(dc), area.left, area.top, SRCCOPY);
     return copy.ToImage();
 }
 
-void Win32Platform::ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
-    mainWindow_->Show(leftPixels, topPixels, widthPixels, heightPixels);
-}
+void Win32Platform::ShowMainWindow(const PixelRect& bounds) { mainWindow_->Show(bounds); }
 
 void Win32Platform::DestroyMainWindow() { mainWindow_->Destroy(); }
 
-void Win32Platform::Present(const Image& frame, const PixelRect& dirty) {
-    mainWindow_->Present(frame, dirty);
+void Win32Platform::Present(std::span<const FramePiece> pieces) {
+    mainWindow_->Present(pieces);
     pacer_->WaitForFrame();
 }
+
+PixelRect Win32Platform::TakeLostArea() { return mainWindow_->TakeLostArea(); }
 
 std::vector<InputEvent> Win32Platform::TakeInput() { return mainWindow_->TakeInput(); }
 

@@ -22,17 +22,17 @@ public:
 
     int ScreenWidthPixels() const override;
     int ScreenHeightPixels() const override;
-    float TwipsPerPixelX() const override { return twipsPerPixelX_; }
-    float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+    DisplayScale Scale() const override { return scale_; }
 
     Handle GetDesktopWindow() override;
     Handle GetDC(Handle window) override;
     int ReleaseDC(Handle window, Handle dc) override;
-    Image ReadDevicePicture(Handle dc) override;
+    Image ReadDevicePicture(Handle dc, const PixelRect& area) override;
 
-    void ShowMainWindow(int leftPixels, int topPixels, int widthPixels, int heightPixels) override;
+    void ShowMainWindow(const PixelRect& bounds) override;
     void DestroyMainWindow() override;
-    void Present(const Image& frame, const PixelRect& dirty) override;
+    void Present(std::span<const FramePiece> pieces) override;
+    PixelRect TakeLostArea() override;
 
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
@@ -45,11 +45,10 @@ public:
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
 
-    void ShowModal(DialogWindow& dialog) override;
+    void ShowModal(DialogWindow& dialog, DialogEvents& events) override;
 
 private:
-    float twipsPerPixelX_ = 15;
-    float twipsPerPixelY_ = 15;
+    DisplayScale scale_{15, 15};
     RandomSequence random_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<FramePacer> pacer_;

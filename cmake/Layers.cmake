@@ -1,0 +1,20 @@
+# Each layer of the program is a library that links only the layers below it. A layer's headers are seen
+# by the layers above it through a folder of its own that holds links to them alone, so an include that
+# runs the wrong way (the toolkit including the host, the platform interface including its Windows side)
+# fails to compile.
+#   kestrin_layer(<target> <folder> [DEPENDS <layers>...] [SOURCES <extra sources>...])
+function(kestrin_layer target folder)
+  cmake_parse_arguments(LAYER "" "" "DEPENDS;SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(view ${CMAKE_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${view})
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    file(MAKE_DIRECTORY ${view}/${folder})
+    file(CREATE_LINK ${header} ${view}/${folder}/${name} SYMBOLIC)
+  endforeach()
+  add_library(${target} STATIC ${sources} ${LAYER_SOURCES})
+  target_include_directories(${target} PUBLIC ${view})
+  target_link_libraries(${target} PUBLIC ${LAYER_DEPENDS})
+endfunction()
