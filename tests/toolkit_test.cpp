@@ -292,14 +292,18 @@ TEST_F(TileOnForm, RedrawDeliversNoEventEvenWithInputPending) {
     EXPECT_EQ(world.events.clicks, 1);
 }
 
+// The first click comes while the tile is on screen under it and is taken by the next redraw; the second
+// comes after that redraw, queued behind the first. Both are delivered together, each hit-tested against
+// the frame that was on screen when it came.
 TEST_F(TileOnForm, MouseInputLandsOnWhatWasOnScreenWhenItCame) {
     form.Refresh();
     world.platform.pendingInput = {MouseDownAt(10, 10), MouseUpAt(10, 10)};  // on the tile
     tile().SetLeft(6000);
     form.Refresh();  // the tile has gone from under the click by the time events are delivered
-    world.platform.pendingInput = {MouseDownAt(500, 400), MouseUpAt(500, 400)};  // on the bare window
+    world.platform.pendingInput.push_back(MouseDownAt(500, 400));  // on the bare window
+    world.platform.pendingInput.push_back(MouseUpAt(500, 400));
     tile().Move(6000, 4500);
-    form.DoEvents();  // moved, but not yet redrawn there: the click still landed on the window
+    form.DoEvents();  // moved, but not yet redrawn there: the second click still landed on the window
     EXPECT_EQ(world.events.clicks, 1);
 }
 
