@@ -10,7 +10,8 @@ add_executable(kestrin_tests ${KESTRIN_TEST_SOURCES})
 target_link_libraries(kestrin_tests PRIVATE kestrin_headless GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(kestrin_tests PRIVATE KESTRIN_FRAME_DIR="${CMAKE_BINARY_DIR}/frames")
 include(GoogleTest)
-gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60)
+# No test may hang the suite: the slowest takes a few seconds under the sanitizers.
+gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 
 find_package(benchmark QUIET)
 file(GLOB KESTRIN_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
