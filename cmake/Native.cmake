@@ -8,7 +8,6 @@ enable_testing()
 file(GLOB KESTRIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 add_executable(kestrin_tests ${KESTRIN_TEST_SOURCES})
 target_link_libraries(kestrin_tests PRIVATE kestrin_headless GTest::gtest GTest::gtest_main GTest::gmock)
-target_compile_definitions(kestrin_tests PRIVATE KESTRIN_FRAME_DIR="${CMAKE_BINARY_DIR}/frames")
 include(GoogleTest)
 # No test may hang the suite: the slowest takes a few seconds under the sanitizers.
 gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "BoardSetup.h"
@@ -379,13 +377,7 @@ TEST(GhostOnScreen, FigureOpaqueAndBoxInvisible) {
 
     stage.engine.PlayMove(DirUp);
 
-    const std::string directory = KESTRIN_FRAME_DIR;
-    std::filesystem::create_directories(directory);
-    HeadlessPlatform snapshot(800, 600);
-    snapshot.screen = uncovered;
-    snapshot.SaveScreen(directory + "/ghost_on_screen.bmp");
-    ASSERT_TRUE(std::filesystem::exists(directory + "/ghost_on_screen.bmp"));
-
+    ASSERT_EQ(stage.platform.redrawCount, 108 + 1 + kDriftPixels);
     const Image& desktop = stage.form.hDC().picture->image();
     const Image& ghost = stage.form.pChr(0).picture().image();
     const Image& mask = stage.form.pChrMsk(0).picture().image();
