@@ -7,9 +7,9 @@ file(GLOB KESTRIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp
 add_executable(kestrin_tests ${KESTRIN_TEST_SOURCES})
 target_include_directories(kestrin_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(kestrin_tests PRIVATE kestrin_host kestrin_headless GTest::gtest GTest::gtest_main GTest::gmock)
-target_compile_definitions(kestrin_tests PRIVATE KESTRIN_FRAME_DIR="${CMAKE_BINARY_DIR}/frames")
 include(GoogleTest)
-gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60)
+# No test may hang the suite: the slowest takes a few seconds under the sanitizers.
+gtest_discover_tests(kestrin_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 
 include(${CMAKE_SOURCE_DIR}/tests/layering/LayeringChecks.cmake)
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "TestWorld.h"
@@ -23,6 +26,20 @@ inline Image PatternDesktop(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) desktop.At(x, y) = DesktopColour(x, y);
     return desktop;
+}
+
+// More redraws than any run test needs: a whole solve with its finale takes about 24,000 at 800 x 600, and
+// no test plays two. A run that never ends then fails instead of hanging the suite.
+constexpr int kRunRedrawBudget = 50'000;
+
+// The platform's redraw hook for a run: `onRedraw` at every redraw, and a throw once the budget is spent.
+inline std::function<void(int, const Image&)> WithinRedrawBudget(
+    std::function<void(int redraw, const Image& frame)> onRedraw = {}) {
+    return [onRedraw = std::move(onRedraw)](int redraw, const Image& frame) {
+        if (redraw > kRunRedrawBudget)
+            throw std::runtime_error("the run goes on past " + std::to_string(kRunRedrawBudget) + " redraws");
+        if (onRedraw) onRedraw(redraw, frame);
+    };
 }
 
 struct HostWorld {

@@ -1,11 +1,13 @@
 #pragma once
-// A recognisable scene for looking at frames: a gradient desktop on Form1 and a flat colour with a dark
-// outline on every tile, plus saving the screen into the frame directory.
+// A recognisable scene for checking frames: a gradient desktop on Form1 and a flat colour with a dark
+// outline on every tile, and what the screen must show of it.
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <string>
+#include <sstream>
+#include <vector>
 
 #include "tests/TestWorld.h"
 #include "toolkit/Lines.h"
@@ -51,9 +53,39 @@ inline Colour CellCentre(const World& world, const Image& screen, int column, in
     return screen.At(column * cellPixelsX + cellPixelsX / 2, row * cellPixelsY + cellPixelsY / 2);
 }
 
-inline void SaveFrame(const HeadlessPlatform& platform, const std::string& name) {
-    std::filesystem::create_directories(KESTRIN_FRAME_DIR);
-    platform.SaveScreen(std::string(KESTRIN_FRAME_DIR) + "/" + name + ".bmp");
+// The screen shows the tiles as their windows stand: where a visible tile lies, its picture from the
+// window's corner, unscaled; elsewhere Form1's picture. Where tiles overlap, as they may in a finale, any
+// one of them may show.
+inline ::testing::AssertionResult ScreenShowsTheTiles(World& world, const Image& screen) {
+    struct Shown {
+        PixelRect bounds;
+        const PictureBox* plate;
+    };
+    std::vector<Shown> tiles;
+    for (std::int16_t tile = 0; tile <= 15; ++tile)
+        if (world.form.pPlate(tile).Visible()) tiles.push_back({world.form.pPlate(tile).PixelBounds(), &world.form.pPlate(tile)});
+    const Image& desktop = world.form.hDC().picture->image();
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            bool covered = false, shown = false;
+            for (const Shown& tile : tiles) {
+                const PixelRect& b = tile.bounds;
+                if (x < b.left || x >= b.right || y < b.top || y >= b.bottom) continue;
+                covered = true;
+                const Image& picture = tile.plate->picture().image();
+                const int px = x - b.left, py = y - b.top;
+                const Colour expected = picture.Contains(px, py) ? picture.At(px, py) : tile.plate->settings().backColour;
+                shown = shown || screen.At(x, y) == expected;
+            }
+            if (!covered) shown = screen.At(x, y) == desktop.At(x, y);
+            if (!shown) {
+                std::ostringstream colour;
+                colour << std::hex << screen.At(x, y);
+                return ::testing::AssertionFailure() << "screen (" << x << ", " << y << ") shows " << colour.str()
+                                                     << (covered ? ", no tile's picture" : ", not the desktop");
+            }
+        }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kestrin::testing

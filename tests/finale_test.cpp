@@ -54,25 +54,25 @@ TEST_P(FinaleChoiceTest, RoundsThreeTimesOneRandomValueHalvesToEven) {
     }
 }
 
-const double JustAboveOneSixth = std::nextafter(0.5, 1.0) / 3;  // 3r lands just above 0.5
-const double JustBelowOne = std::nextafter(1.0, 0.0);            // 3r lands just below 3
+// Each finale's range of random values, by its ends: a pair of adjacent values straddles every change of
+// choice. In double precision the triples of kLastLowScatter and kLastCascade are exactly 0.5 and 2.5,
+// ties that go to the even side.
+constexpr double kLastLowScatter = 0x1.5555555555556p-3;
+constexpr double kLastCascade = 0x1.aaaaaaaaaaaabp-1;
+double Next(double value) { return std::nextafter(value, 1.0); }
+double Previous(double value) { return std::nextafter(value, 0.0); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Products, FinaleChoiceTest,
-    ::testing::Values(ChoiceCase{"Zero", 0.0, Finale::Scatter}, ChoiceCase{"ExactlyHalf", 1.0 / 6, Finale::Scatter},
-                      ChoiceCase{"JustAboveHalf", JustAboveOneSixth, Finale::Fall},
-                      ChoiceCase{"OneAndAHalf", 0.5, Finale::Cascade},
-                      ChoiceCase{"TwoAndAHalf", 2.5 / 3, Finale::Cascade},
-                      ChoiceCase{"JustBelowThree", JustBelowOne, Finale::Scatter}),
+    RangeEnds, FinaleChoiceTest,
+    ::testing::Values(ChoiceCase{"Zero", 0.0, Finale::Scatter},
+                      ChoiceCase{"LastLowScatter", kLastLowScatter, Finale::Scatter},
+                      ChoiceCase{"FirstFall", Next(kLastLowScatter), Finale::Fall},
+                      ChoiceCase{"LastFall", Previous(0.5), Finale::Fall},
+                      ChoiceCase{"FirstCascade", 0.5, Finale::Cascade},
+                      ChoiceCase{"LastCascade", kLastCascade, Finale::Cascade},
+                      ChoiceCase{"FirstHighScatter", Next(kLastCascade), Finale::Scatter},
+                      ChoiceCase{"LargestValue", Previous(1.0), Finale::Scatter}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FinaleChoiceProducts, ScriptedValuesGiveTheIntendedProducts) {
-    EXPECT_EQ(1.0 / 6 * 3, 0.5);
-    EXPECT_GT(JustAboveOneSixth * 3, 0.5);
-    EXPECT_EQ(0.5 * 3, 1.5);
-    EXPECT_EQ(2.5 / 3 * 3, 2.5);
-    EXPECT_LT(JustBelowOne * 3, 3.0);
-}
 
 TEST(FinaleFall, AllTilesFallTogetherEverFasterUntilTileZeroLeavesTheScreen) {
     World world;

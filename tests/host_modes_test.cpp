@@ -57,10 +57,10 @@ TEST_P(Modes, SystemCallsCursorAndSetting) {
     platform.pendingInput.push_back(KeyPress(32));
     bool settingOnDuringRun = false;
     int lowestCursorCount = 0;
-    platform.onPresent = [&](int, const Image&) {
+    platform.onPresent = testing::WithinRedrawBudget([&](int, const Image&) {
         settingOnDuringRun = settingOnDuringRun || platform.screenSaverActive;
         lowestCursorCount = std::min(lowestCursorCount, platform.cursorDisplayCount);
-    };
+    });
 
     EXPECT_EQ(RunKestrin(platform), 0);
     EXPECT_EQ(ModeCalls(platform.calls), *mode.calls);

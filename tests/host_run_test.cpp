@@ -17,11 +17,15 @@ using testing::BoardAfterMoves;
 using testing::BoardIs;
 using testing::BoardState;
 using testing::HostWorld;
+using testing::WithinRedrawBudget;
 
-// A "/S" world. Form1 counts its event deliveries: one in the preparation and one at the end of every
-// pass, so while pass p runs (p from 1) the count is p.
+// A "/S" world within the redraw budget. Form1 counts its event deliveries: one in the preparation and
+// one at the end of every pass, so while pass p runs (p from 1) the count is p.
 struct RunWorld : HostWorld {
-    RunWorld() { platform.commandLine = "/S"; }
+    RunWorld() {
+        platform.commandLine = "/S";
+        platform.onPresent = WithinRedrawBudget();
+    }
     int Pass() const { return form.EventDeliveries(); }
     bool AtHome(std::int16_t tile, std::int32_t column, std::int32_t row) {
         const PictureBox& box = form.pPlate(tile);
@@ -94,7 +98,7 @@ TEST(RunMode, HandOverRevealsShowsTheShuffleThenGrows) {
     const BoardState solved = BoardAfterMoves({}, 0);
     bool revealBeforeShuffle = false, growthAfterShuffle = false;
     int shuffleRedraws = 0, jumpsShown = 0;
-    world.platform.onPresent = [&](int redraw, const Image&) {
+    world.platform.onPresent = WithinRedrawBudget([&](int redraw, const Image&) {
         if (redraw == 1) return;  // the preparation's, before the hand-over sets AnimateSlides
         Module1& engine = world.engine;
         if (engine.AnimateSlides == kFalse) {
@@ -110,7 +114,7 @@ TEST(RunMode, HandOverRevealsShowsTheShuffleThenGrows) {
         }
         if (shuffleRedraws == 0 && BoardIs(engine, solved) && shown > 0 && shown < 15) revealBeforeShuffle = true;
         if (shuffleRedraws == 200 && small > 0) growthAfterShuffle = true;
-    };
+    });
     world.form.Run();
     EXPECT_TRUE(revealBeforeShuffle);
     EXPECT_EQ(shuffleRedraws, 200);
@@ -128,7 +132,7 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
     std::vector<MoveRecord> firstHistory;
     bool finaleSeen = false, revealSeen = false, tileMovedInShuffle = false, laidOutAtEnd = false;
     int shuffleRedraws = 0;
-    world.platform.onPresent = [&](int, const Image&) {
+    world.platform.onPresent = WithinRedrawBudget([&](int, const Image&) {
         Module1& engine = world.engine;
         if (world.Pass() == 1 && engine.MoveCount == 200 && firstHistory.empty()) firstHistory = engine.MoveHistory;
         if (world.Pass() == 200) {
@@ -148,7 +152,7 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
             laidOutAtEnd = engine.MoveCount == 200 && world.LaidOutByBoard();
         }
         if (world.Pass() == 201 && world.platform.pendingInput.empty()) world.platform.pendingInput.push_back(KeyPress(65));
-    };
+    });
     world.form.Run();
 
     EXPECT_TRUE(finaleSeen);
@@ -171,11 +175,11 @@ TEST(RunMode, CompletingPassStartsTheNextSolve) {
 TEST(RunMode, InputDuringTheCompletingPassEndsTheRunAfterIt) {
     RunWorld world;
     const BoardState solved = BoardAfterMoves({}, 0);
-    world.platform.onPresent = [&](int, const Image&) {
+    world.platform.onPresent = WithinRedrawBudget([&](int, const Image&) {
         if (world.Pass() == 200 && BoardIs(world.engine, solved) && world.handlers.QuitRequested == kFalse &&
             world.platform.pendingInput.empty())
             world.platform.pendingInput.push_back(KeyPress(65));
-    };
+    });
     world.form.Run();
     // One delivery in the preparation, one per pass, and the one that brings the timer's tick.
     EXPECT_EQ(world.form.EventDeliveries(), 1 + 200 + 1);
@@ -189,7 +193,7 @@ TEST(RunMode, InputDuringTheCompletingPassEndsTheRunAfterIt) {
 TEST(RunMode, OnlyAClickOnTheEmptyCellEndsTheRun) {
     RunWorld world;
     // Input goes in at the first redraw of a pass, while the board still shows the pass's start.
-    world.platform.onPresent = [&](int, const Image&) {
+    world.platform.onPresent = WithinRedrawBudget([&](int, const Image&) {
         if (!world.platform.pendingInput.empty()) return;
         if (world.Pass() == 2) {
             // Neither the cell the pass empties nor the one it fills: a tile covers it all along.
@@ -203,7 +207,7 @@ TEST(RunMode, OnlyAClickOnTheEmptyCellEndsTheRun) {
         }
         if (world.Pass() == 4) world.Click(RunWorld::NearCellCorner(world.CellEmptiedByPass(4)));
         if (world.Pass() == 6) world.platform.pendingInput.push_back(KeyPress(65));  // ends a failing run
-    };
+    });
     world.form.Run();
     ASSERT_EQ(world.engine.MoveCount, 200);
     EXPECT_TRUE(BoardIs(world.engine, BoardAfterMoves(world.engine.MoveHistory, 196)));

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "BoardSetup.h"
@@ -109,6 +108,21 @@ struct GhostStage {
                     return ::testing::AssertionFailure() << "box pixel (" << x << ", " << y << ") is " << std::hex
                                                          << box.At(x, y) << ", expected "
                                                          << ExpectedBoxPixel(x, y, backgroundX, backgroundY);
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every visible tile that overlaps the ghost box shows its own colour there on `screen`.
+    ::testing::AssertionResult TilesCoverTheBox(const Image& screen) {
+        const PixelRect box = form.pChrBase.PixelBounds();
+        for (std::int16_t t = 0; t < 16; ++t) {
+            const PictureBox& tile = form.pPlate(t);
+            if (!tile.Visible()) continue;
+            const PixelRect bounds = tile.PixelBounds();
+            for (int y = std::max({box.top, bounds.top, 0}); y < std::min({box.bottom, bounds.bottom, screen.height}); ++y)
+                for (int x = std::max({box.left, bounds.left, 0}); x < std::min({box.right, bounds.right, screen.width}); ++x)
+                    if (screen.At(x, y) != TileColour(t))
+                        return ::testing::AssertionFailure() << "the box shows over tile " << t << " at (" << x << ", " << y << ")";
+        }
         return ::testing::AssertionSuccess();
     }
 
@@ -221,6 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{1680, 1057, false, DirUp, 20820, 8978},
                       PlacementCase{800, 600, false, DirLeft, 6270, 6945}, PlacementCase{800, 600, true, DirRight, 9270, 4695},
                       PlacementCase{800, 600, true, DirDown, 6270, 6945}, PlacementCase{800, 600, true, DirUp, 6270, 2445}));
+
+// Sending every tile behind its siblings leaves the ghost box in front of them all; placing the ghost
+// sends it back, so through the glide and the drift each tile covers it. At 640 x 480 the box also reaches
+// into the neighbouring cells, and drifts under the tile on the left.
+TEST(GhostBox, LiesBehindTheTilesWhereverItStoodInTheStacking) {
+    GhostStage stage(640, 480);
+    for (std::int16_t t = 0; t < 16; ++t) stage.form.pPlate(t).SendBehindSiblings();
+    ::testing::AssertionResult covered = ::testing::AssertionSuccess();
+    stage.platform.onPresent = [&](int redraw, const Image& screen) {
+        if (covered) covered = stage.TilesCoverTheBox(screen) << ", redraw " << redraw;
+    };
+    stage.platform.scriptedRandom = {kGhostDraw};
+
+    stage.engine.PlayMove(DirUp);
+
+    EXPECT_EQ(stage.form.pChrBase.Left(), 7170.0f - 15.0f * kDriftPixels) << "the drift has run";
+    EXPECT_TRUE(covered);
+}
 
 TEST(GhostPause, WaitsASecondBeforeTheDrift) {
     GhostStage stage;
@@ -345,13 +377,7 @@ TEST(GhostOnScreen, FigureOpaqueAndBoxInvisible) {
 
     stage.engine.PlayMove(DirUp);
 
-    const std::string directory = KESTRIN_FRAME_DIR;
-    std::filesystem::create_directories(directory);
-    HeadlessPlatform snapshot(800, 600);
-    snapshot.screen = uncovered;
-    snapshot.SaveScreen(directory + "/ghost_on_screen.bmp");
-    ASSERT_TRUE(std::filesystem::exists(directory + "/ghost_on_screen.bmp"));
-
+    ASSERT_EQ(stage.platform.redrawCount, 108 + 1 + kDriftPixels);
     const Image& desktop = stage.form.hDC().picture->image();
     const Image& ghost = stage.form.pChr(0).picture().image();
     const Image& mask = stage.form.pChrMsk(0).picture().image();

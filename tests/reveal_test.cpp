@@ -40,11 +40,14 @@ struct RevealTest : ::testing::Test {
 
 TEST_F(RevealTest, ShowsTheSpiralOneTileAtATimeThenHidesTileFifteen) {
     std::vector<std::set<int>> visible, onScreen;
-    world.platform.onPresent = [&](int, const Image& screen) {
+    ::testing::AssertionResult framesShowTheTiles = ::testing::AssertionSuccess();
+    world.platform.onPresent = [&](int redraw, const Image& screen) {
         visible.push_back(VisibleTiles(world));
         onScreen.push_back(TilesShownAtHome(world, screen));
+        if (framesShowTheTiles) framesShowTheTiles = ScreenShowsTheTiles(world, screen) << ", redraw " << redraw;
     };
     world.engine.RevealTiles();
+    EXPECT_TRUE(framesShowTheTiles);
 
     ASSERT_EQ(world.platform.redrawCount, 16);
     for (std::size_t k = 1; k <= 16; ++k) {
@@ -211,20 +214,23 @@ TEST(RevealGeometry, RevealSlideAndGrowthPlaceATileOnTheSameTwipAt1366PixelsWide
     EXPECT_EQ(world.form.pPlate(2).Left(), 10244);
 }
 
-TEST_F(RevealTest, SavesFramesMidRevealAndMidGrowth) {
-    world.platform.onPresent = [&](int redraw, const Image&) {
-        if (redraw == 8) SaveFrame(world.platform, "reveal-8");
-    };
+// Halfway through the growth of a shuffled board, tiles 0 to 7 have their fourth size and the others their
+// third: each shows the top-left part of its picture, unscaled, and the desktop shows around it.
+TEST_F(RevealTest, MidGrowthEveryTileShowsTheTopLeftOfItsPicture) {
     world.engine.RevealTiles();
     world.engine.EmptyCol = 4;
     world.engine.EmptyRow = 4;
     world.engine.ShuffleBoard(kFalse, 200);
-    world.platform.onPresent = [&](int redraw, const Image&) {
-        if (redraw == 16 + 200 + 3 * 16 + 8) SaveFrame(world.platform, "growth-pass4-tile7");
+    const int midGrowth = world.platform.redrawCount + 3 * 16 + 8;
+    ::testing::AssertionResult shown = ::testing::AssertionFailure() << "no redraw mid-growth";
+    world.platform.onPresent = [&](int redraw, const Image& screen) {
+        if (redraw != midGrowth) return;
+        EXPECT_EQ(world.form.pPlate(7).Width(), GrowthAt800x600[3].width);
+        EXPECT_EQ(world.form.pPlate(8).Width(), GrowthAt800x600[2].width);
+        shown = ScreenShowsTheTiles(world, screen);
     };
     world.engine.ShowShuffledBoard();
-    EXPECT_TRUE(std::filesystem::exists(std::string(KESTRIN_FRAME_DIR) + "/reveal-8.bmp"));
-    EXPECT_TRUE(std::filesystem::exists(std::string(KESTRIN_FRAME_DIR) + "/growth-pass4-tile7.bmp"));
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -163,15 +163,18 @@ INSTANTIATE_TEST_SUITE_P(HoleLeft, ScatterStartTest,
                                            StartCase{"OneTwipInside", -2999, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FinaleScatter, SavesAFrameMidScatter) {
+// Mid-flight the tiles cross each other and the screen's edges; each still shows its picture where its
+// window stands, and the desktop shows wherever none lies.
+TEST(FinaleScatter, AFrameMidScatterShowsEveryTileWhereItStands) {
     World world;
     world.CompletePicture();
     PaintScene(world);
-    world.platform.onPresent = [&](int redraw, const Image&) {
-        if (redraw == 10 * 16) SaveFrame(world.platform, "scatter-frame10");
+    ::testing::AssertionResult shown = ::testing::AssertionFailure() << "no tenth frame";
+    world.platform.onPresent = [&](int redraw, const Image& screen) {
+        if (redraw == 10 * 16) shown = ScreenShowsTheTiles(world, screen);
     };
     world.engine.FinaleScatter();
-    EXPECT_TRUE(std::filesystem::exists(std::string(KESTRIN_FRAME_DIR) + "/scatter-frame10.bmp"));
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "TestWorld.h"
 
 namespace kestrin {
@@ -162,35 +168,117 @@ TEST(Stacking, SendBehindPutsABoxBehindEverySiblingUntilSentAgain) {
     EXPECT_EQ(stacking.BackToFront(), (std::vector<PictureBox*>{&c, &a, &b, &d}));
 }
 
-TEST_F(TileOnForm, PartialRedrawsMatchAFullComposition) {
-    // Glide the tile, resize it, hide and show it; the screen must equal a fresh full redraw each time.
-    form.Refresh();
-    const auto check = [&] {
-        form.Refresh();
-        const Image incremental = world.platform.screen;
-        World fresh{800, 600};
-        fresh.form.hDC().picture->Fill(kDesktopColour);
-        fresh.form.Show();
-        fresh.form.pPlate(0).hDC().picture->Modify() = tile().picture().image();
-        fresh.form.pPlate(0).Move(tile().Left(), tile().Top(), tile().Width(), tile().Height());
-        if (tile().Visible()) fresh.form.pPlate(0).Show();
-        fresh.form.Refresh();
-        EXPECT_EQ(incremental.pixels, fresh.platform.screen.pixels);
-    };
-    for (float left = 0; left < 3000; left += 437.5f) {
-        tile().SetLeft(left);
-        check();
-    }
-    PixelRect painted;
-    for (const PixelRect& area : world.platform.lastPainted) painted = painted.Union(area);
-    EXPECT_LT(painted.Width(), 800);
-    tile().SetWidth(700);
-    check();
-    tile().Hide();
-    check();
-    tile().Show();
-    check();
+// Two pictures equal pixel for pixel, or where they first differ and in how many pixels.
+::testing::AssertionResult SameImage(const Image& actual, const Image& expected) {
+    if (actual.width != expected.width || actual.height != expected.height)
+        return ::testing::AssertionFailure() << actual.width << " x " << actual.height << " instead of "
+                                             << expected.width << " x " << expected.height;
+    int differing = 0, firstX = 0, firstY = 0;
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x)
+            if (actual.At(x, y) != expected.At(x, y) && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    std::ostringstream first;
+    first << std::hex << actual.At(firstX, firstY) << " instead of " << expected.At(firstX, firstY);
+    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
+                                         << "): " << first.str();
 }
+
+// Form1's picture and four child windows, every pixel of each telling where it came from: tile 0 at the
+// top-left, tile 1 over its right half, the ghost box behind both, the framed ghost picture far to the
+// right, and tile 2 hidden over part of it.
+void BuildRedrawScene(Form1& form) {
+    const auto paint = [](Picture& picture, Colour owner) {
+        Image& image = picture.Modify();
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) image.At(x, y) = owner << 21 | static_cast<Colour>(x << 10 | y);
+    };
+    paint(*form.hDC().picture, 0);
+    form.Show();
+    form.pPlate.Load(1);
+    form.pPlate.Load(2);
+    paint(*form.pPlate(0).hDC().picture, 1);
+    paint(*form.pPlate(1).hDC().picture, 2);
+    paint(*form.pPlate(2).hDC().picture, 3);
+    paint(*form.pChrBase.hDC().picture, 4);
+    form.pPlate(0).Move(0, 0, 3000, 2250);
+    form.pPlate(1).Move(2250, 750, 3000, 2250);
+    form.pPlate(2).Move(8250, 3750, 3000, 2250);
+    form.pChrBase.Move(1500, 1500, 2460, 1860);
+    form.pChr(0).Move(9000, 4500);
+    for (PictureBox* box : {&form.pPlate(0), &form.pPlate(1), &form.pChrBase, &form.pChr(0)}) box->Show();
+}
+
+using SceneChange = std::function<void(Form1&)>;
+
+struct RedrawCase {
+    const char* name;
+    std::vector<SceneChange> steps;  // a redraw after each
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* out) { *out << c.name; }
+
+class PartialRedraw : public ::testing::TestWithParam<RedrawCase> {};
+
+// After every step the screen must equal a fresh form's first redraw, which composes everything, of the
+// same scene with the same steps applied. Each step's redraw is partial, or the comparison proves nothing.
+TEST_P(PartialRedraw, MatchesAFullComposition) {
+    const std::vector<SceneChange>& steps = GetParam().steps;
+    World world;
+    BuildRedrawScene(world.form);
+    world.form.Refresh();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step](world.form);
+        world.form.Refresh();
+        std::int64_t painted = 0;
+        for (const PixelRect& area : world.platform.lastPainted) painted += area.Area();
+        EXPECT_LT(painted, 800 * 600) << "step " << step + 1 << " repainted the whole screen";
+
+        World fresh;
+        BuildRedrawScene(fresh.form);
+        for (std::size_t k = 0; k <= step; ++k) steps[k](fresh.form);
+        fresh.form.Refresh();
+        ASSERT_TRUE(SameImage(world.platform.screen, fresh.platform.screen)) << "step " << step + 1;
+    }
+}
+
+std::vector<SceneChange> GlideSteps() {
+    std::vector<SceneChange> steps;
+    for (int k = 1; k <= 7; ++k) steps.push_back([k](Form1& form) { form.pPlate(0).SetLeft(437.5f * k); });
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PartialRedraw,
+    ::testing::Values(
+        // Under tile 1 and over the ghost box, by steps that are not whole pixels.
+        RedrawCase{"Glide", GlideSteps()},
+        RedrawCase{"Resize", {[](Form1& form) { form.pPlate(1).SetWidth(700); },
+                              [](Form1& form) { form.pPlate(1).SetHeight(3300); }}},
+        RedrawCase{"ZeroSizeAndBack", {[](Form1& form) { form.pPlate(1).Move(2250, 750, 0, 0); },
+                                       [](Form1& form) { form.pPlate(1).Move(2250, 750, 3000, 2250); }}},
+        RedrawCase{"Hide", {[](Form1& form) { form.pPlate(1).Hide(); }, [](Form1& form) { form.pChrBase.Hide(); }}},
+        RedrawCase{"Show", {[](Form1& form) { form.pPlate(2).Show(); }}},
+        RedrawCase{"StackingOrderAlone", {[](Form1& form) { form.pPlate(1).SendBehindSiblings(); },
+                                          [](Form1& form) {
+                                              // Sending the tiles behind brings the ghost box in front of them.
+                                              form.pPlate(0).SendBehindSiblings();
+                                              form.pPlate(1).SendBehindSiblings();
+                                          }}},
+        RedrawCase{"PictureAlone",
+                   {[](Form1& form) { form.pPlate(0).Line(300, 300, 2700, 1800, 0xFF00FF); },
+                    [](Form1& form) { form.pChrBase.Cls(); },
+                    [](Form1& form) { BitBlt(form.pPlate(1).hDC(), 20, 20, 60, 40, form.hDC(), 500, 400, SRCCOPY); }}},
+        RedrawCase{"TwoFarApartChangesAtOnce", {[](Form1& form) {
+                       form.pPlate(0).SetTop(15);
+                       form.pChr(0).hDC().picture->Fill(0x808000);
+                   }}},
+        RedrawCase{"PastTheScreenEdges", {[](Form1& form) { form.pPlate(1).Move(-1000, -500); },
+                                          [](Form1& form) { form.pPlate(1).Move(11000, 4500); }}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileOnForm, RedrawDeliversNoEventEvenWithInputPending) {
     world.platform.pendingInput.push_back(KeyPress(65));
@@ -205,14 +293,18 @@ TEST_F(TileOnForm, RedrawDeliversNoEventEvenWithInputPending) {
     EXPECT_EQ(world.events.clicks, 1);
 }
 
+// The first click comes while the tile is on screen under it and is taken by the next redraw; the second
+// comes after that redraw, queued behind the first. Both are delivered together, each hit-tested against
+// the frame that was on screen when it came.
 TEST_F(TileOnForm, MouseInputLandsOnWhatWasOnScreenWhenItCame) {
     form.Refresh();
     world.platform.pendingInput = {MouseDownAt(10, 10), MouseUpAt(10, 10)};  // on the tile
     tile().SetLeft(6000);
     form.Refresh();  // the tile has gone from under the click by the time events are delivered
-    world.platform.pendingInput = {MouseDownAt(500, 400), MouseUpAt(500, 400)};  // on the bare window
+    world.platform.pendingInput.push_back(MouseDownAt(500, 400));  // on the bare window
+    world.platform.pendingInput.push_back(MouseUpAt(500, 400));
     tile().Move(6000, 4500);
-    form.DoEvents();  // moved, but not yet redrawn there: the click still landed on the window
+    form.DoEvents();  // moved, but not yet redrawn there: the second click still landed on the window
     EXPECT_EQ(world.events.clicks, 1);
 }
 
