@@ -17,7 +17,8 @@ using testing::HostWorld;
 
 // The world after the whole preparation, with the engine's scale set as Load sets it.
 struct PreparedWorld : HostWorld {
-    PreparedWorld(int width, int height, float twipsPerPixel = 15) : HostWorld(width, height, twipsPerPixel, twipsPerPixel) {
+    PreparedWorld(int width, int height, std::int32_t twipsPerPixel = 15)
+        : HostWorld(width, height, twipsPerPixel, twipsPerPixel) {
         SetEngineScale();
         PrepareScreen(form, engine, platform);
     }
@@ -28,7 +29,7 @@ struct PreparedWorld : HostWorld {
 struct ScreenSize {
     int width;
     int height;
-    float twipsPerPixel;
+    std::int32_t twipsPerPixel;
 };
 
 class DimmedEverywhere : public ::testing::TestWithParam<ScreenSize> {};

@@ -32,7 +32,7 @@ struct ScreenCase {
     const char* name;
     int widthPixels;
     int heightPixels;
-    float twipsPerPixel;
+    std::int32_t twipsPerPixel;
     int frames;
 };
 
