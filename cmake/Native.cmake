@@ -20,3 +20,7 @@ if(benchmark_FOUND AND KESTRIN_BENCH_SOURCES)
   target_include_directories(kestrin_bench PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(kestrin_bench PRIVATE kestrin_host kestrin_headless benchmark::benchmark)
 endif()
+
+# Frames of the show for the README's pictures (docs/make_pictures.sh).
+add_executable(kestrin_show_frames ${CMAKE_SOURCE_DIR}/docs/ShowFrames.cpp)
+target_link_libraries(kestrin_show_frames PRIVATE kestrin_host kestrin_headless)
