@@ -119,6 +119,20 @@ TEST_F(TileOnForm, HalfSizeShowsTheTopLeftQuarterUnscaled) {
     EXPECT_EQ(ScreenAt(0, 75), kDesktopColour);
 }
 
+// What the screen lost (another window was over it) is painted again by the next redraw, though nothing
+// of the form changed.
+TEST_F(TileOnForm, ALostPartOfTheScreenIsPaintedAgain) {
+    form.Refresh();
+    const Image shown = world.platform.screen;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 150; x < 450; ++x) world.platform.screen.At(x, y) = 0x123456;
+    world.platform.lostArea = {150, 100, 450, 300};
+    form.Refresh();
+    EXPECT_EQ(world.platform.screen.pixels, shown.pixels);
+    for (const PixelRect& area : world.platform.lastPainted)
+        EXPECT_TRUE((PixelRect{150, 100, 450, 300}).Contains(area));
+}
+
 TEST_F(TileOnForm, FormDeviceContextUnderATileGivesTheFormPicture) {
     form.Refresh();
     Picture copy(1, 1, 0);
@@ -233,8 +247,13 @@ TEST_P(PartialRedraw, MatchesAFullComposition) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
         steps[step](world.form);
         world.form.Refresh();
+        // Each pixel is painted once, and not every pixel.
+        const std::vector<PixelRect>& pieces = world.platform.lastPainted;
         std::int64_t painted = 0;
-        for (const PixelRect& area : world.platform.lastPainted) painted += area.Area();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            painted += pieces[i].Area();
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << "step " << step + 1;
+        }
         EXPECT_LT(painted, 800 * 600) << "step " << step + 1 << " repainted the whole screen";
 
         World fresh;
