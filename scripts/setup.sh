@@ -45,7 +45,7 @@ kestrin_setup_build_tools() {
 # Running Kestrin.scr under Wine on a virtual display, and looking at it.
 kestrin_setup_wine_tools() {
     kestrin_install wine wine32:i386 xvfb x11-xserver-utils x11-utils imagemagick xdotool python3 python3-pil \
-        fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
+        python3-xlib fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
 }
 
 # Redrawing the pictures of assets/.

@@ -49,7 +49,8 @@ e2e_start_display() {
     e2e_log "virtual display $DISPLAY ($KESTRIN_SCREEN_SIZE), Xvfb pid $E2E_XVFB_PID"
 }
 
-# Makes a fresh prefix: the old one goes, wineboot builds the new one, crash dialogs are switched off.
+# Makes a fresh prefix for this display: the old one goes, wineboot builds the new one, crash dialogs are
+# switched off, and e2e_configure_prefix sets it up.
 e2e_make_prefix() {
     wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
@@ -58,11 +59,34 @@ e2e_make_prefix() {
     wineboot -i >"$KESTRIN_E2E_WORK/wineboot.log" 2>&1 || e2e_fail "wineboot failed: $(tail -5 "$KESTRIN_E2E_WORK/wineboot.log")"
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
         e2e_fail "could not switch off the crash dialog"
-    wineserver -w
+    e2e_configure_prefix
     E2E_PREFIX_SECONDS=$((SECONDS - started))
     export E2E_PREFIX_SECONDS
     e2e_log "fresh Wine prefix in ${E2E_PREFIX_SECONDS} s"
 }
+
+# Sets up the prefix for the display it runs on. The faces the dialog asks for are not there, so Debian's
+# fonts stand in (the IPA fonts for its Japanese texts). Where no window manager runs, Wine places the
+# windows itself (Managed=N): a managed window would wait 2 s at its end for a window manager to take it
+# off the screen. Run again when the prefix moves to another display.
+e2e_configure_prefix() {
+    local settings="$KESTRIN_E2E_WORK/prefix-settings.reg" managed='"N"'
+    e2e_window_manager_runs && managed='-' # the value goes: Wine's default
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+        printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
+        printf '"MS UI Gothic"="IPAPGothic"\r\n'
+        printf '"Times New Roman"="DejaVu Serif"\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n'
+        printf '"Managed"=%s\r\n' "$managed"
+    } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$settings"
+    wine regedit /S "$(winepath -w "$settings")" >/dev/null 2>&1 || e2e_fail "could not set up the Wine prefix"
+    wineserver -w
+}
+
+# Succeeds when a window manager runs on the display.
+e2e_window_manager_runs() { "$E2E_DIR/x_windows.py" window-manager; }
 
 # Kills what e2e_start_display and the prefix started.
 e2e_stop() {

@@ -20,18 +20,6 @@ sys.exit(0 if icon[offset:offset + size] in program else 1)
 EOF
 e2e_log "Kestrin.scr carries the icon"
 
-# Japanese faces for the test's prefix: the requested ones are not there, so Debian's IPA fonts stand in.
-replacements="$KESTRIN_E2E_WORK/font-replacements.reg"
-{
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-    printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
-    printf '"MS UI Gothic"="IPAPGothic"\r\n'
-    printf '"Times New Roman"="DejaVu Serif"\r\n'
-} | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$replacements"
-wine regedit /S "$(winepath -w "$replacements")" >/dev/null 2>&1 || e2e_fail "could not register the font replacements"
-wineserver -w
-
 background='#2060A0'
 e2e_paint_root "$background"
 
@@ -48,15 +36,17 @@ count_colour() {
         -fill white +opaque black -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
 }
 
-# Finds the dialog; sets window, left and top (the client area's top-left on screen).
+# Finds the dialog; sets window, left and top (the client area's top-left on screen). With no window manager
+# Wine draws the frame itself, inside the window: borders of one width on three sides, the caption on top.
 find_dialog() {
-    local arguments=$1
+    local arguments=$1 border
     window="$(e2e_wait_window "$caption" 20)" || e2e_fail "'$arguments': no window titled $caption"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    left=$X
-    top=$Y
-    ((WIDTH == client_width && HEIGHT == client_height)) ||
-        e2e_fail "'$arguments': the dialog's window is ${WIDTH}x${HEIGHT}, not ${client_width}x${client_height}"
+    border=$(((WIDTH - client_width) / 2))
+    left=$((X + border))
+    top=$((Y + HEIGHT - client_height - border))
+    ((border >= 0 && WIDTH - client_width == 2 * border && HEIGHT - client_height >= 2 * border)) ||
+        e2e_fail "'$arguments': a ${WIDTH}x${HEIGHT} window is no frame around ${client_width}x${client_height}"
     # With no window manager on the display nobody hands the new window the keyboard.
     xdotool windowfocus --sync "$window"
 }
