@@ -7,6 +7,9 @@
 #   KESTRIN_E2E_WORK  where the prefix, screenshots and logs go
 #   DISPLAY           the virtual display, KESTRIN_SCREEN_SIZE its size (800x600)
 #   WINEPREFIX        the prefix
+#
+# Tests wait on conditions with deadlines (e2e_poll), never for a fixed time. The display has no window
+# manager: a test hands the keyboard to a window itself (xdotool windowfocus).
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 REPO_ROOT="$(cd "$E2E_DIR/../.." && pwd)"
@@ -29,6 +32,17 @@ e2e_fail() {
     exit 1
 }
 
+# Runs the command until it succeeds, for up to `seconds` (whole seconds); fails if the time runs out first.
+#   e2e_poll SECONDS COMMAND [ARGUMENTS...]
+e2e_poll() {
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
 # Starts Xvfb on a free display; exports DISPLAY and E2E_XVFB_PID.
 e2e_start_display() {
     mkdir -p "$KESTRIN_E2E_WORK"
@@ -37,16 +51,17 @@ e2e_start_display() {
     Xvfb -displayfd 3 -screen 0 "${KESTRIN_SCREEN_SIZE}x24" -nolisten tcp -noreset \
         3>"$numberFile" >"$KESTRIN_E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        [[ -s "$numberFile" ]] && break
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start: $(cat "$KESTRIN_E2E_WORK/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -s "$numberFile" ]] || e2e_fail "Xvfb gave no display number"
+    e2e_poll 10 e2e_xvfb_answered "$numberFile" || e2e_fail "Xvfb gave no display number"
     DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
     export DISPLAY E2E_XVFB_PID
     e2e_log "virtual display $DISPLAY ($KESTRIN_SCREEN_SIZE), Xvfb pid $E2E_XVFB_PID"
+}
+
+# Succeeds once Xvfb has written its display number into the file; fails the test if Xvfb has ended.
+e2e_xvfb_answered() {
+    [[ -s "$1" ]] && return 0
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start: $(cat "$KESTRIN_E2E_WORK/xvfb.log")"
+    return 1
 }
 
 # Makes a fresh prefix for this display: the old one goes, wineboot builds the new one, crash dialogs are
@@ -127,12 +142,7 @@ e2e_start_kestrin() {
 # Waits up to `seconds` for the Kestrin started last; sets E2E_STATUS to its exit status (124 on timeout,
 # after which it is killed).
 e2e_wait_kestrin() {
-    local seconds=$1 waited
-    for ((waited = 0; waited < seconds * 20; ++waited)); do
-        kill -0 "$E2E_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$E2E_PID" 2>/dev/null; then
+    if ! e2e_poll "$1" e2e_kestrin_ended; then
         kill "$E2E_PID" 2>/dev/null || true
         wineserver -k 2>/dev/null || true
         wait "$E2E_PID" 2>/dev/null || true
@@ -143,6 +153,8 @@ e2e_wait_kestrin() {
     wait "$E2E_PID" || E2E_STATUS=$?
     export E2E_STATUS
 }
+
+e2e_kestrin_ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 
 # Runs Kestrin with the given arguments and waits up to `seconds` for it: e2e_run_kestrin SECONDS ARGS...
 e2e_run_kestrin() {
@@ -162,16 +174,15 @@ e2e_visible_windows() {
 
 # Waits up to `seconds` for a visible window of that title; prints its id.
 e2e_wait_window() {
-    local title=$1 seconds=$2 waited ids
-    for ((waited = 0; waited < seconds * 10; ++waited)); do
-        ids="$(e2e_visible_windows "^$title\$")"
-        if [[ -n "$ids" ]]; then
-            head -1 <<<"$ids"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    local title=$1 seconds=$2
+    e2e_poll "$seconds" e2e_window_shows "$title" || return 1
+    echo "$E2E_WINDOW"
+}
+
+# Succeeds when a window of that title is visible; sets E2E_WINDOW to its id.
+e2e_window_shows() {
+    E2E_WINDOW="$(e2e_visible_windows "^$1\$" | head -1)"
+    [[ -n "$E2E_WINDOW" ]]
 }
 
 e2e_screenshot() { import -display "$DISPLAY" -window root "$1"; }
