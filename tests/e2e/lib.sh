@@ -196,6 +196,21 @@ e2e_pixel() {
 # Colours the bare root window, so that anything drawn over it shows.
 e2e_paint_root() { xsetroot -display "$DISPLAY" -solid "$1"; }
 
+# Puts a picture of the screen's size on the bare root window, as a desktop for Kestrin to photograph, and
+# waits until the screen shows it.
+e2e_show_desktop() {
+    # display sets the root window's background and then reports a failure of its own; the screen tells.
+    display -display "$DISPLAY" -window root "$1" >/dev/null 2>&1 || true
+    e2e_poll 10 e2e_screen_shows "$1" || e2e_fail "the root window does not show $1"
+}
+
+# Succeeds when the screen shows exactly that picture.
+e2e_screen_shows() {
+    local shot="$KESTRIN_E2E_WORK/screen-now.png"
+    e2e_screenshot "$shot"
+    compare -metric AE "$shot" "$1" null: 2>/dev/null
+}
+
 e2e_key() { xdotool key "$@"; }
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
 e2e_click() { xdotool mousemove "$1" "$2" click 1; }
