@@ -185,6 +185,25 @@ e2e_window_shows() {
     [[ -n "$E2E_WINDOW" ]]
 }
 
+# Starts listening for top-level windows being mapped on the display, however briefly they show;
+# e2e_mapped_windows ends the listening and prints what it saw.
+e2e_watch_mapped_windows() {
+    exec {E2E_MAPPED_FD}< <(exec "$E2E_DIR/x_windows.py" mapped)
+    E2E_MAPPED_PID=$!
+    local line=""
+    read -r -t 10 -u "$E2E_MAPPED_FD" line || true
+    [[ $line == watching ]] || e2e_fail "could not watch the windows of $DISPLAY"
+}
+
+# Prints the windows mapped since e2e_watch_mapped_windows, one "ID TITLE" a line, up to the moment of the
+# call, and ends the listening. Call it with its output redirected, not in $(...), which would leave the
+# listener's pipe open.
+e2e_mapped_windows() {
+    kill -TERM "$E2E_MAPPED_PID"
+    cat <&"$E2E_MAPPED_FD"
+    exec {E2E_MAPPED_FD}<&-
+}
+
 e2e_screenshot() { import -display "$DISPLAY" -window root "$1"; }
 
 # The colour of one pixel of a picture as #RRGGBB.
