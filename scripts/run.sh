@@ -5,7 +5,7 @@
 set -euo pipefail
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$REPO_ROOT/scripts/setup.sh"
-kestrin_setup_build_tools
+kestrin_setup_cross_tools
 kestrin_setup_wine_tools
 
 export KESTRIN_BUILD_DIR="$REPO_ROOT/build/win32"
