@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Kestrin.scr and runs it under Wine with the given arguments (default /S): on $DISPLAY, or on a
-# virtual display when there is none, where a screenshot is saved every few seconds.
+# virtual display when there is none, over a sample desktop, where a screenshot is saved every few seconds.
 #   scripts/run.sh [/S | /C | other arguments]
 set -euo pipefail
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,9 +23,17 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 trap e2e_stop EXIT
 trap "exit 130" INT TERM
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+if [[ -f "$WINEPREFIX/system.reg" ]]; then
+    e2e_configure_prefix
+else
     e2e_log "making a Wine prefix for Kestrin in $WINEPREFIX (once)"
     e2e_make_prefix
+fi
+if [[ -n "$virtual" ]]; then
+    desktop="$KESTRIN_E2E_WORK/sample-desktop.png"
+    /usr/bin/python3 "$REPO_ROOT/scripts/draw_sample_desktop.py" "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" \
+        "${KESTRIN_SCREEN_SIZE#*x}"
+    e2e_show_desktop "$desktop"
 fi
 
 e2e_log "Kestrin.scr $* on $DISPLAY"

@@ -225,7 +225,7 @@ e2e_show_desktop() {
 
 # Succeeds when the screen shows exactly that picture.
 e2e_screen_shows() {
-    local shot="$KESTRIN_E2E_WORK/screen-now.png"
+    local shot="$KESTRIN_E2E_WORK/desktop-check.png"
     e2e_screenshot "$shot"
     compare -metric AE "$shot" "$1" null: 2>/dev/null
 }
