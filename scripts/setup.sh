@@ -36,16 +36,20 @@ kestrin_install() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Native build and tests, and the cross build of Kestrin.scr.
-kestrin_setup_build_tools() {
-    kestrin_install cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev g++-mingw-w64-i686 \
-        binutils-mingw-w64-i686 file
+# The native build, its tests and the benchmark.
+kestrin_setup_native_tools() {
+    kestrin_install cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+}
+
+# The cross build of Kestrin.scr.
+kestrin_setup_cross_tools() {
+    kestrin_install cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686
 }
 
 # Running Kestrin.scr under Wine on a virtual display, and looking at it.
 kestrin_setup_wine_tools() {
     kestrin_install wine wine32:i386 xvfb x11-xserver-utils x11-utils imagemagick xdotool python3 python3-pil \
-        fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
+        python3-xlib fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core file
 }
 
 # Redrawing the pictures of assets/.

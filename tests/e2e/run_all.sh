@@ -9,7 +9,7 @@ KESTRIN_BUILD_DIR="$(realpath -m "${1:-$REPO_ROOT/build/win32}")"
 export KESTRIN_BUILD_DIR
 
 source "$REPO_ROOT/scripts/setup.sh"
-kestrin_setup_build_tools
+kestrin_setup_cross_tools
 kestrin_setup_wine_tools
 
 cmake -S "$REPO_ROOT" -B "$KESTRIN_BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/mingw-i686.cmake" >/dev/null

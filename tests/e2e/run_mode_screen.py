@@ -10,6 +10,8 @@
   vacating SHOT            prints "x y" of a point in the cell that the moving tile is leaving, in its
                            corner farthest from the tile and clear of the ghost box; nothing if unsure
   resting SHOT             prints "x y" of the centre of a tile that no move of the pass can uncover
+  open SHOT                prints "column row" of the cell that shows the most of the dimmed desktop: the
+                           empty cell, or, once the tile gliding into it is half way there, the cell it left
   differ SHOT1 SHOT2       prints how many pixels differ
 """
 import sys
@@ -101,6 +103,13 @@ def open_fraction(shot, column, row):
     return sum(shot.getpixel(p) == BLACK for p in points) / len(points)
 
 
+def most_open(shot_path):
+    shot = load(shot_path)
+    cells = [(c, r) for r in range(CELL_ROWS) for c in range(CELL_COLUMNS)]
+    print(*max(cells, key=lambda cell: open_fraction(shot, *cell)))
+    return 0
+
+
 def vacating(earlier_path, later_path):
     earlier, later = load(earlier_path), load(later_path)
     cells = [(c, r) for r in range(CELL_ROWS) for c in range(CELL_COLUMNS)]
@@ -153,7 +162,8 @@ def main(command, *arguments):
     if command == "desktop":
         write_desktop(arguments[0], int(arguments[1]), int(arguments[2]))
         return 0
-    commands = {"dimmed": dimmed, "tiles": tiles, "vacating": vacating, "resting": resting, "differ": differ}
+    commands = {"dimmed": dimmed, "tiles": tiles, "vacating": vacating, "resting": resting, "open": most_open,
+                "differ": differ}
     return commands[command](*arguments)
 
 

@@ -13,42 +13,25 @@ while read -r dll; do
     [[ "${dll,,}" =~ $system_dlls ]] || e2e_fail "Kestrin.scr needs $dll, which Windows does not ship"
 done < <(i686-w64-mingw32-objdump -p "$KESTRIN_SCR" | awk '/DLL Name:/ {print $3}')
 
-# Records every visible top-level window, of any title, until the file $1 disappears.
-watch_windows() {
-    local running=$1 seen=$2
-    while [[ -f "$running" ]]; do
-        e2e_visible_windows | while read -r id; do
-            echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
-        done >>"$seen"
-        sleep 0.02
-    done
-}
-
 background='#2060A0'
 e2e_paint_root "$background"
 [[ -z "$(e2e_visible_windows)" ]] || e2e_fail "windows are visible before the test"
 
 for arguments in "" "/P 1234" "x"; do
     label="${arguments:-(empty)}"
-    running="$KESTRIN_E2E_WORK/watching"
-    seen="$KESTRIN_E2E_WORK/windows-seen"
-    : >"$seen"
-    touch "$running"
-    watch_windows "$running" "$seen" &
-    watcher=$!
-
+    e2e_watch_mapped_windows
     started=$SECONDS
     # Word splitting is wanted: "/P 1234" is two arguments, as the screen-saver host passes them.
     # shellcheck disable=SC2086
     e2e_run_kestrin 20 $arguments
     elapsed=$((SECONDS - started))
-    rm -f "$running"
-    wait "$watcher"
+    seen="$KESTRIN_E2E_WORK/windows-seen"
+    e2e_mapped_windows >"$seen"
 
     ((E2E_STATUS != 124)) || e2e_fail "command line '$label': still running after 20 s"
     ((E2E_STATUS == 0)) || e2e_fail "command line '$label': exit status $E2E_STATUS"
     ((elapsed <= 10)) || e2e_fail "command line '$label': took $elapsed s to end"
-    [[ ! -s "$seen" ]] || e2e_fail "command line '$label': a window showed: $(sort -u "$seen" | head -3)"
+    [[ ! -s "$seen" ]] || e2e_fail "command line '$label': a window showed: $(head -3 "$seen")"
 
     shot="$KESTRIN_E2E_WORK/command-line-${label//[^A-Za-z0-9]/_}.png"
     e2e_screenshot "$shot"

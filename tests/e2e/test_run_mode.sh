@@ -9,12 +9,9 @@ e2e_ensure_environment
 screen="$E2E_DIR/run_mode_screen.py"
 desktop="$KESTRIN_E2E_WORK/run-mode-desktop.png"
 "$screen" desktop "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
-# display sets the root window's background and then reports a failure of its own; the screenshot tells.
-display -display "$DISPLAY" -window root "$desktop" || true
+e2e_show_desktop "$desktop"
 shot="$KESTRIN_E2E_WORK/run-mode.png"
 later="$KESTRIN_E2E_WORK/run-mode-later.png"
-e2e_screenshot "$shot"
-(($("$screen" differ "$shot" "$desktop") == 0)) || e2e_fail "the root window does not show the test desktop"
 
 # Starts Kestrin with the arguments and waits for its full-screen window; sets window.
 start_run() {
@@ -27,30 +24,69 @@ start_run() {
     xdotool windowfocus --sync "$window"
 }
 
-# Takes screenshots as fast as it can for 12 s from the window's appearance, through the pause, the reveal
-# and the shuffle, and fails unless one of them shows all 16 cells exactly as the desktop dimmed by the
-# checker, as the pause before the first tile does. Sets dimmed_cells and reached, the
-# phase of the show reached.
+# Takes screenshots as fast as it can from the window's appearance until one shows a tile, which ends the
+# pause before the reveal, for up to 20 s, and fails unless one of them shows all 16 cells exactly as the
+# desktop dimmed by the checker, as the pause does. Sets dimmed_cells and reached, the phase of the show
+# reached.
 expect_dimmed() {
-    local label=$1 started=$SECONDS shots=()
-    while ((SECONDS - started < 12)); do
+    local label=$1 deadline=$((${EPOCHREALTIME/./} + 20000000)) shots=()
+    while ((${EPOCHREALTIME/./} < deadline)); do
         shots+=("$KESTRIN_E2E_WORK/run-mode-start-${#shots[@]}.png")
         e2e_screenshot "${shots[-1]}"
+        # A look at every fourth shot only, so that the pause of a second or two gets several shots.
+        if ((${#shots[@]} % 4 == 0)) && (($("$screen" tiles "${shots[-1]}") > 0)); then break; fi
     done
     read -r dimmed_cells reached < <("$screen" dimmed "$desktop" "${shots[@]}")
     rm -f "${shots[@]}"
     ((dimmed_cells == 16)) || e2e_fail "'$label': no screenshot shows the dimmed desktop ($dimmed_cells cells at best)"
 }
 
-# Waits up to 40 s for the solve, from the phase of the show already reached (run_mode_screen.py phase:
-# 0 the start, 1 the shuffle, 2 the growth, 3 the solve).
+# Succeeds once a screenshot shows the solve; reached is the phase of the show reached so far
+# (run_mode_screen.py phase: 0 the start, 1 the shuffle, 2 the growth, 3 the solve).
+solving() {
+    e2e_screenshot "$shot"
+    reached="$("$screen" tiles "$shot" "$reached")"
+    ((reached == 3))
+}
+
+# Waits up to 40 s for the solve, from the phase of the show already reached.
 wait_solving() {
-    local label=$1 reached=${2:-0} started=$SECONDS
-    while ((reached < 3)); do
-        ((SECONDS - started < 40)) || e2e_fail "'$label': no solve within 40 s (phase $reached)"
-        e2e_screenshot "$shot"
-        reached="$("$screen" tiles "$shot" "$reached")"
-    done
+    local label=$1
+    reached=${2:-0}
+    e2e_poll 40 solving || e2e_fail "'$label': no solve within 40 s (phase $reached)"
+}
+
+# Succeeds once a screenshot differs from the picture in more than 1,000 pixels; sets changed.
+screen_changed() {
+    e2e_screenshot "$later"
+    changed="$("$screen" differ "$1" "$later")"
+    ((changed > 1000))
+}
+
+# Succeeds once the program has ended or a screenshot shows the solve three moves on from where the first
+# one (taken after the call) showed it, counting each change of the cell that shows the most of the dimmed
+# desktop as a move under way. Sets moves_seen and open_cell, the cell the last screenshot showed.
+ended_or_moved_on() {
+    e2e_kestrin_ended && return 0
+    e2e_screenshot "$shot"
+    local cell
+    cell="$("$screen" open "$shot")"
+    [[ -n $open_cell && $cell != "$open_cell" ]] && moves_seen=$((moves_seen + 1))
+    open_cell=$cell
+    ((moves_seen >= 3))
+}
+
+# Waits until input sent before the call has been handled, and succeeds if it ended the run. Input is
+# handled at the end of each pass, and a pass of the solve plays one move: the third move seen under way
+# after the call began after two ends of a pass, one for input that came during the pass under way and one
+# for input that came just as it ended. The tests look at the first minutes of a solve of 200 moves, so no
+# finale (a pass in which many tiles move) comes in between.
+input_ended_run() {
+    local label=$1
+    moves_seen=0
+    open_cell=""
+    e2e_poll 60 ended_or_moved_on || e2e_fail "$label: the solve did not move on in 60 s"
+    e2e_kestrin_ended
 }
 
 # Waits up to `seconds` for the run to end; fails unless it ended with status 0 and no window left.
@@ -65,10 +101,9 @@ expect_exit() {
 
 # Sends input (a command that takes x and y) to the cell the moving tile is leaving, which is the empty
 # cell once the pass ends, up to 10 times in 90 s; input that lands on a tile changes nothing, so the run
-# goes on until an attempt hits. Succeeds once the program has exited. A pass with a ghost lasts about
-# 5 s (the glide, a second's wait and the drift), so each attempt waits 8 s for the exit.
+# goes on until an attempt hits. Succeeds once the program has exited.
 input_on_empty_cell() {
-    local label=$1 send=$2 attempts=0 started=$SECONDS point waited
+    local label=$1 send=$2 attempts=0 started=$SECONDS point
     while ((attempts < 10 && SECONDS - started < 90)); do
         e2e_screenshot "$shot"
         e2e_screenshot "$later"
@@ -77,13 +112,10 @@ input_on_empty_cell() {
         attempts=$((attempts + 1))
         # shellcheck disable=SC2086
         "$send" $point
-        for ((waited = 0; waited < 160; ++waited)); do
-            kill -0 "$E2E_PID" 2>/dev/null || {
-                e2e_log "$label: attempt $attempts at ($point) ended the run $((waited / 20)) s later"
-                return 0
-            }
-            sleep 0.05
-        done
+        if input_ended_run "$label"; then
+            e2e_log "$label: attempt $attempts at ($point) ended the run"
+            return 0
+        fi
         e2e_log "$label: attempt $attempts at ($point) changed nothing"
     done
     e2e_fail "$label: $attempts attempts on the empty cell did not end the run"
@@ -98,16 +130,13 @@ start_run /S
 expect_dimmed /S
 e2e_log "/S: $dimmed_cells cells show the desktop dimmed by the checker"
 wait_solving /S "$reached"
-first="$KESTRIN_E2E_WORK/run-mode-solving-1.png"
-second="$KESTRIN_E2E_WORK/run-mode-solving-2.png"
+first="$KESTRIN_E2E_WORK/run-mode-solving.png"
 e2e_screenshot "$first"
-sleep 1
-e2e_screenshot "$second"
 at_home="$("$screen" tiles "$first")"
 ((at_home >= 13)) || e2e_fail "/S: only $at_home bevelled tiles at home while solving"
-changed="$("$screen" differ "$first" "$second")"
-((changed > 1000)) || e2e_fail "/S: only $changed pixels changed in a second of solving"
-e2e_log "/S: $at_home bevelled tiles at home; $changed pixels changed in a second"
+# A ghost's pause holds the screen still for up to a second and a half.
+e2e_poll 10 screen_changed "$first" || e2e_fail "/S: only $changed pixels changed in 10 s of solving"
+e2e_log "/S: $at_home bevelled tiles at home; then $changed pixels changed"
 e2e_key space
 expect_exit "/S, key" 15
 
@@ -121,8 +150,7 @@ tile_centre="$("$screen" resting "$shot")"
 [[ -n "$tile_centre" ]] || e2e_fail "/S, click: no resting tile to click"
 # shellcheck disable=SC2086
 xdotool mousemove $tile_centre click 1
-sleep 6
-kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "/S: a click on the tile at ($tile_centre) ended the run"
+! input_ended_run "/S, click" || e2e_fail "/S: a click on the tile at ($tile_centre) ended the run"
 e2e_log "/S: a click on the tile at ($tile_centre) changed nothing"
 input_on_empty_cell "/S, click" move_and_click
 expect_exit "/S, click" 15

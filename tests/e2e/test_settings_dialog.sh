@@ -20,18 +20,6 @@ sys.exit(0 if icon[offset:offset + size] in program else 1)
 EOF
 e2e_log "Kestrin.scr carries the icon"
 
-# Japanese faces for the test's prefix: the requested ones are not there, so Debian's IPA fonts stand in.
-replacements="$KESTRIN_E2E_WORK/font-replacements.reg"
-{
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-    printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
-    printf '"MS UI Gothic"="IPAPGothic"\r\n'
-    printf '"Times New Roman"="DejaVu Serif"\r\n'
-} | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$replacements"
-wine regedit /S "$(winepath -w "$replacements")" >/dev/null 2>&1 || e2e_fail "could not register the font replacements"
-wineserver -w
-
 background='#2060A0'
 e2e_paint_root "$background"
 
@@ -48,21 +36,27 @@ count_colour() {
         -fill white +opaque black -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
 }
 
-# Finds the dialog; sets window, left and top (the client area's top-left on screen).
+# Finds the dialog; sets window, left and top (the client area's top-left on screen). With no window manager
+# Wine draws the frame itself, inside the window: borders of one width on three sides, the caption on top.
 find_dialog() {
-    local arguments=$1
+    local arguments=$1 border
     window="$(e2e_wait_window "$caption" 20)" || e2e_fail "'$arguments': no window titled $caption"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    left=$X
-    top=$Y
-    ((WIDTH == client_width && HEIGHT == client_height)) ||
-        e2e_fail "'$arguments': the dialog's window is ${WIDTH}x${HEIGHT}, not ${client_width}x${client_height}"
+    border=$(((WIDTH - client_width) / 2))
+    left=$((X + border))
+    top=$((Y + HEIGHT - client_height - border))
+    ((border >= 0 && WIDTH - client_width == 2 * border && HEIGHT - client_height >= 2 * border)) ||
+        e2e_fail "'$arguments': a ${WIDTH}x${HEIGHT} window is no frame around ${client_width}x${client_height}"
     # With no window manager on the display nobody hands the new window the keyboard.
     xdotool windowfocus --sync "$window"
 }
 
-check_layout() {
-    local shot=$1 label=$2 face
+# Takes a screenshot and succeeds when the dialog shows laid out in it; otherwise sets layout_problem.
+# Sets layout_ink, what the texts showed.
+dialog_laid_out() {
+    local face
+    e2e_screenshot "$shot"
+    layout_ink=""
     face="$(e2e_pixel "$shot" $((left + 5)) $((top + 5)))"
     # The icon's opaque pixels, stretched from 32 x 32 to Image1's 124 x 116 at (16, 56).
     local point icon_x icon_y expected x y colour
@@ -71,11 +65,17 @@ check_layout() {
         x=$((left + 16 + (icon_x * 124 + 62) / 32))
         y=$((top + 56 + (icon_y * 116 + 58) / 32))
         colour="$(e2e_pixel "$shot" "$x" "$y")"
-        [[ "${colour^^}" == "$expected" ]] || e2e_fail "$label: icon pixel ($icon_x, $icon_y) at ($x, $y) is $colour, not $expected"
+        [[ "${colour^^}" == "$expected" ]] || {
+            layout_problem="icon pixel ($icon_x, $icon_y) at ($x, $y) is $colour, not $expected"
+            return 1
+        }
     done
     # Its transparent corner shows the dialog's face.
     colour="$(e2e_pixel "$shot" $((left + 17)) $((top + 57)))"
-    [[ "$colour" == "$face" ]] || e2e_fail "$label: the icon's transparent corner shows $colour, not the face $face"
+    [[ "$colour" == "$face" ]] || {
+        layout_problem="the icon's transparent corner shows $colour, not the face $face"
+        return 1
+    }
 
     # Ink where each text stands, and none in the gaps between the controls.
     local rectangle name l t w h ink
@@ -83,23 +83,44 @@ check_layout() {
         "Label4 152 120 209 53 black 300" "Command1 268 180 101 29 black 30"; do
         read -r name l t w h expected minimum <<<"$rectangle"
         ink="$(count_colour "$shot" "$expected" $((left + l)) $((top + t)) "$w" "$h")"
-        ((ink >= minimum)) || e2e_fail "$label: $name shows $ink $expected pixels, fewer than $minimum"
-        ((ink <= w * h / 2)) || e2e_fail "$label: $name is $ink $expected pixels of $((w * h)): a block, not text"
-        e2e_log "$label: $name shows $ink $expected pixels"
+        ((ink >= minimum)) || {
+            layout_problem="$name shows $ink $expected pixels, fewer than $minimum"
+            return 1
+        }
+        ((ink <= w * h / 2)) || {
+            layout_problem="$name is $ink $expected pixels of $((w * h)): a block, not text"
+            return 1
+        }
+        layout_ink+="${layout_ink:+, }$name $ink $expected pixels"
     done
     for rectangle in "0 42 380 10" "144 70 30 5" "0 175 260 42"; do
         read -r l t w h <<<"$rectangle"
         ink="$(count_colour "$shot" "$face" $((left + l)) $((top + t)) "$w" "$h")"
-        ((ink == w * h)) || e2e_fail "$label: the gap ($rectangle) is not bare face: $((w * h - ink)) other pixels"
+        ((ink == w * h)) || {
+            layout_problem="the gap ($rectangle) is not bare face: $((w * h - ink)) other pixels"
+            return 1
+        }
     done
 }
 
-# Each way of ending the dialog, with the command line it is tried on.
+# Command1's centre in the client area.
+button_x=$((268 + 50))
+button_y=$((180 + 14))
+
+# Succeeds when Command1 looks different on the screen from how it looks in the picture.
+button_changed() {
+    local now="$KESTRIN_E2E_WORK/settings-dialog-now.png" area="101x29+$((left + 268))+$((top + 180))"
+    e2e_screenshot "$now"
+    ! compare -metric AE <(convert "$1" -crop "$area" +repage png:-) <(convert "$now" -crop "$area" +repage png:-) \
+        null: 2>/dev/null
+}
+
+# Each way of ending the dialog, with the command line it is tried on. The click's button is down already.
 close_with() {
     case $1 in
     space) e2e_key space ;;
     return) e2e_key Return ;;
-    click) e2e_click $((left + 268 + 50)) $((top + 180 + 14)) ;;
+    click) xdotool mouseup 1 ;;
     alt-f4) e2e_key alt+F4 ;;
     esac
 }
@@ -109,18 +130,19 @@ for run in "/C space" "/c:1234 click" "/C return" "/c alt-f4"; do
     label="$arguments, $way"
     e2e_start_kestrin "$arguments"
     find_dialog "$arguments"
-    sleep 1 # let it paint
     shot="$KESTRIN_E2E_WORK/settings-dialog-${arguments//[^A-Za-z0-9]/_}-$way.png"
-    e2e_screenshot "$shot"
-    check_layout "$shot" "$label"
+    e2e_poll 10 dialog_laid_out || e2e_fail "$label: $layout_problem"
+    e2e_log "$label: laid out; $layout_ink"
 
-    # Clicks on the labels and the icon change nothing.
     if [[ $way == click ]]; then
+        # Clicks on the labels and the icon change nothing. The button drawn pressed by a press that came
+        # after them shows that the dialog has handled them.
         for point in "100 20" "70 110" "180 60" "250 90" "250 140"; do
             read -r x y <<<"$point"
             e2e_click $((left + x)) $((top + y))
         done
-        sleep 0.5
+        xdotool mousemove $((left + button_x)) $((top + button_y)) mousedown 1
+        e2e_poll 10 button_changed "$shot" || e2e_fail "$label: the button does not show the press"
         kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$label: a click on a label or the icon ended the program"
         [[ -n "$(e2e_visible_windows "^$caption\$")" ]] || e2e_fail "$label: a click on a label or the icon closed the dialog"
     fi
