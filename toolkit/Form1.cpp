@@ -66,7 +66,11 @@ Form1::Form1(Platform& platform, Form1Events& events, Form1Pictures pictures)
       twipsPerPixelY_(TwipsPerPixel(platform.TwipsPerPixelY())),
       picture_(platform.ScreenWidthPixels(), platform.ScreenHeightPixels(), kBlack),
       width_(screen.Width()),
-      height_(screen.Height()) {}
+      height_(screen.Height()) {
+    platform_.SetSessionEndHandler([this] { EndSession(); });
+}
+
+Form1::~Form1() { platform_.SetSessionEndHandler({}); }
 
 void Form1::Move(float left, float top, float width, float height) {
     left_ = left;
@@ -223,7 +227,25 @@ void Form1::Dispatch(const PendingInput& input) {
             if (mouseDownOnForm_ && !input.overChild) events_.Form_Click();
             mouseDownOnForm_ = false;
             break;
+        case InputEvent::Kind::Close:
+            QueryUnload();
+            break;
     }
+}
+
+void Form1::QueryUnload() {
+    std::int16_t cancel = 0;
+    events_.Form_QueryUnload(cancel);
+    if (cancel == 0) Unload();
+}
+
+// Runs inside the system's notice, wherever the program is: what the unload gives back must be back before
+// the notice is answered.
+void Form1::EndSession() {
+    if (!loaded_) return;
+    std::int16_t cancel = 0;
+    events_.Form_QueryUnload(cancel);
+    Unload();
 }
 
 void Form1::DoEvents() {

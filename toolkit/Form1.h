@@ -23,6 +23,10 @@ public:
     virtual void Form_Click() = 0;
     virtual void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) = 0;
     virtual void Form_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) = 0;
+    // The system asks the window to close. Setting Cancel keeps it loaded, except when the session is
+    // ending: then the window is unloaded right after, whatever the answer. Without a handler of its own
+    // the window is unloaded.
+    virtual void Form_QueryUnload(std::int16_t& /*Cancel*/) {}
     virtual void Form_Unload(std::int16_t& Cancel) = 0;
     virtual void tmrExitNotify_Timer() = 0;
 };
@@ -37,6 +41,7 @@ struct Form1Pictures {
 class Form1 {
 public:
     Form1(Platform& platform, Form1Events& events, Form1Pictures pictures);
+    ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -103,6 +108,10 @@ private:
 
     void TakeInput();
     void Dispatch(const PendingInput& input);
+    // A close from the system: raises QueryUnload and unloads unless cancelled.
+    void QueryUnload();
+    // The session's end: the unload cannot wait for the next delivery of events.
+    void EndSession();
     bool OverChildOnScreen(int formX, int formY) const;
 
     Platform& platform_;

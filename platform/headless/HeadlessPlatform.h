@@ -33,6 +33,10 @@ public:
     // the time this returns. Without it the dialog is closed at once by the platform's own close.
     std::function<void(DialogWindow& dialog)> onModalDialog;
 
+    // What Windows does when the session ends: the program's notice runs, and the process may be ended as
+    // soon as it returns.
+    void EndSession();
+
     // What the tests read.
     int redrawCount = 0;
     int randomDraws = 0;
@@ -59,6 +63,7 @@ public:
     void Present(const Image& frame, const PixelRect& dirty) override;
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
+    void SetSessionEndHandler(std::function<void()> handler) override { sessionEndHandler_ = std::move(handler); }
     double MonotonicMilliseconds() override { return monotonicMilliseconds_; }
     float SecondsSinceMidnight() override;
     double NextRandom() override;
@@ -76,6 +81,7 @@ private:
     double virtualClock_ = 0;  // double, so small steps still add up late in the day
     bool virtualClockStarted_ = false;
     RandomSequence sequence_;
+    std::function<void()> sessionEndHandler_;
 };
 
 // Helpers for building input in tests: pixel positions on the screen.
@@ -83,5 +89,6 @@ InputEvent KeyPress(int keyCode);
 InputEvent MouseMoveTo(int x, int y);
 InputEvent MouseDownAt(int x, int y);
 InputEvent MouseUpAt(int x, int y);
+InputEvent CloseRequest();
 
 }  // namespace kestrin

@@ -2,7 +2,9 @@
 // Form1's window on screen: a borderless top-level popup that shows the last presented frame and
 // gathers the input messages that reach it until the host asks for them.
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/DibSection.h"
@@ -24,6 +26,8 @@ public:
     void Present(const Image& frame, const PixelRect& dirty);
     // Pumps the thread's messages and hands over the input they brought.
     std::vector<InputEvent> TakeInput();
+    // Runs inside the message that tells of the session's end.
+    void SetSessionEndHandler(std::function<void()> handler) { sessionEndHandler_ = std::move(handler); }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,6 +40,7 @@ private:
     int top_ = 0;
     std::unique_ptr<DibSection> frame_;
     std::vector<InputEvent> input_;
+    std::function<void()> sessionEndHandler_;
 };
 
 }  // namespace kestrin

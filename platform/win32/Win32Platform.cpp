@@ -74,6 +74,10 @@ void Win32Platform::WaitForInput(int milliseconds) {
                               QS_ALLINPUT);
 }
 
+void Win32Platform::SetSessionEndHandler(std::function<void()> handler) {
+    mainWindow_->SetSessionEndHandler(std::move(handler));
+}
+
 double Win32Platform::MonotonicMilliseconds() { return HighResolutionMilliseconds(); }
 
 float Win32Platform::SecondsSinceMidnight() {

@@ -36,6 +36,7 @@ public:
 
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
+    void SetSessionEndHandler(std::function<void()> handler) override;
     double MonotonicMilliseconds() override;
 
     float SecondsSinceMidnight() override;
