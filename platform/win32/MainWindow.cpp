@@ -2,28 +2,44 @@
 
 #include <utility>
 
+#include "platform/win32/HighResolutionClock.h"
+
 namespace kestrin {
 
 namespace {
 
 constexpr char kWindowClass[] = "KestrinForm1";
 
-int KeyboardShift() {
+// Wine's window on the X display can be destroyed from outside while the Windows window lives on and is
+// told nothing; what changes is that Wine drops the property that names the X window. Windows itself has
+// no such property, and there only the window's own thread can destroy it.
+constexpr char kWineDisplayWindowProperty[] = "__wine_x11_whole_window";
+// Each look costs a round trip to Wine's server, too dear for every frame; a few times a second is soon
+// enough for a run that ends at the end of a pass anyway.
+constexpr double kDisplayLookMilliseconds = 250;
+
+// The translation reads messages by value, without Windows' headers; these are the values it reads.
+static_assert(message::kDestroy == WM_DESTROY && message::kPaint == WM_PAINT && message::kClose == WM_CLOSE &&
+              message::kQueryEndSession == WM_QUERYENDSESSION && message::kEraseBackground == WM_ERASEBKGND &&
+              message::kEndSession == WM_ENDSESSION);
+static_assert(message::kKeyDown == WM_KEYDOWN && message::kKeyUp == WM_KEYUP &&
+              message::kSysKeyDown == WM_SYSKEYDOWN && message::kSysKeyUp == WM_SYSKEYUP);
+static_assert(message::kMouseMove == WM_MOUSEMOVE && message::kLeftButtonDown == WM_LBUTTONDOWN &&
+              message::kLeftButtonUp == WM_LBUTTONUP && message::kRightButtonDown == WM_RBUTTONDOWN &&
+              message::kRightButtonUp == WM_RBUTTONUP && message::kMiddleButtonDown == WM_MBUTTONDOWN &&
+              message::kMiddleButtonUp == WM_MBUTTONUP);
+static_assert(message::kLeftButtonHeld == MK_LBUTTON && message::kRightButtonHeld == MK_RBUTTON &&
+              message::kShiftHeld == MK_SHIFT && message::kControlHeld == MK_CONTROL &&
+              message::kMiddleButtonHeld == MK_MBUTTON);
+
+// The shift keys held now, asked for only with the input messages that use them.
+int KeyboardShift(UINT message) {
+    const bool input = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+    if (!input) return 0;
     return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
            (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
-
-int MouseButtons(WPARAM wParam) {
-    return ((wParam & MK_LBUTTON) ? 1 : 0) | ((wParam & MK_RBUTTON) ? 2 : 0) | ((wParam & MK_MBUTTON) ? 4 : 0);
-}
-
-int MouseShift(WPARAM wParam) {
-    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
-// Client coordinates are signed 16-bit values packed into lParam.
-int LowWordSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int HighWordSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 }  // namespace
 
@@ -45,6 +61,8 @@ void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int height
     if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels)
         frame_ = std::make_unique<DibSection>(widthPixels, heightPixels);
     if (window_ == nullptr) {
+        seenOnDisplay_ = false;
+        nextDisplayLook_ = 0;
         window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, leftPixels, topPixels,
                                   widthPixels, heightPixels, nullptr, nullptr, GetModuleHandleA(nullptr), this);
     } else {
@@ -53,11 +71,13 @@ void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int height
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(window_);
+    failure_.ThrowKept();
 }
 
 void MainWindow::Destroy() {
-    if (window_ != nullptr) DestroyWindow(window_);
-    window_ = nullptr;
+    // Forgotten first, so that the messages of its own destruction do not read as someone else's.
+    const HWND window = std::exchange(window_, nullptr);
+    if (window != nullptr) DestroyWindow(window);
     frame_.reset();
 }
 
@@ -71,9 +91,11 @@ void MainWindow::Present(const Image& frame, const PixelRect& dirty) {
     ::ReleaseDC(window_, screen);
     GdiFlush();
     // Some window systems (Wine's) put what was drawn on screen only while the thread looks at its
-    // message queue; a look that removes nothing leaves every message for the host.
+    // message queue; a look that removes nothing leaves every message for the host. Messages sent by
+    // other programs (the session's end) are handled during the look.
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    failure_.ThrowKept();
 }
 
 std::vector<InputEvent> MainWindow::TakeInput() {
@@ -82,7 +104,22 @@ std::vector<InputEvent> MainWindow::TakeInput() {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    failure_.ThrowKept();
+    if (window_ != nullptr && GoneFromDisplay()) {
+        // As if the window had been destroyed under the program, which it has been on the display.
+        Destroy();
+        input_.push_back(TranslateWindowMessage({message::kDestroy, 0, 0}, {}).input);
+    }
     return std::exchange(input_, {});
+}
+
+bool MainWindow::GoneFromDisplay() {
+    const double now = HighResolutionMilliseconds();
+    if (now < nextDisplayLook_) return false;
+    nextDisplayLook_ = now + kDisplayLookMilliseconds;
+    const bool onDisplay = GetPropA(window_, kWineDisplayWindowProperty) != nullptr;
+    seenOnDisplay_ = seenOnDisplay_ || onDisplay;
+    return seenOnDisplay_ && !onDisplay;
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,40 +130,33 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) return DefWindowProcA(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            // System keys too: Alt and F10 would otherwise open a menu loop that stalls the show.
-            input_.push_back({InputEvent::Kind::KeyDown, static_cast<int>(wParam), KeyboardShift(), 0, 0, 0});
-            return 0;
-        case WM_SYSKEYUP:
-            return 0;
-        case WM_LBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 1, wParam, lParam); return 0;
-        case WM_RBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 2, wParam, lParam); return 0;
-        case WM_MBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 4, wParam, lParam); return 0;
-        case WM_LBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 1, wParam, lParam); return 0;
-        case WM_RBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 2, wParam, lParam); return 0;
-        case WM_MBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 4, wParam, lParam); return 0;
-        case WM_MOUSEMOVE: RecordMouse(InputEvent::Kind::MouseMove, MouseButtons(wParam), wParam, lParam); return 0;
-        case WM_CLOSE:
-            return 0;  // the window goes only when Form1 is unloaded
-        case WM_ERASEBKGND:
-            return 1;  // the frame covers everything
-        case WM_PAINT:
-            Paint();
-            return 0;
-        default:
-            return DefWindowProcA(window_, message, wParam, lParam);
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        self->failure_.KeepCurrent();
+        return 0;
     }
 }
 
-void MainWindow::RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam) {
-    input_.push_back(
-        {kind, 0, MouseShift(wParam), button, left_ + LowWordSigned(lParam), top_ + HighWordSigned(lParam)});
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    using Effect = MessageMeaning::Effect;
+    const MessageMeaning meaning =
+        TranslateWindowMessage({message, wParam, lParam}, {left_, top_, KeyboardShift(message)});
+    switch (meaning.effect) {
+        case Effect::PassOn: return DefWindowProcA(window_, message, wParam, lParam);
+        case Effect::Answer: break;
+        case Effect::Input: input_.push_back(meaning.input); break;
+        case Effect::SessionEnd:
+            if (sessionEndHandler_) sessionEndHandler_();
+            break;
+        case Effect::Destroyed:
+            window_ = nullptr;
+            frame_.reset();
+            input_.push_back(meaning.input);
+            break;
+        case Effect::Paint: Paint(); break;
+    }
+    return meaning.answer;
 }
 
 void MainWindow::Paint() {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/WindowMessages.h"
+#include "platform/win32/CallbackFailure.h"
 #include "platform/win32/DibSection.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -24,7 +26,8 @@ public:
     void Destroy();
     // Puts `dirty` of `frame` on the window in one blit from a copy kept for repainting.
     void Present(const Image& frame, const PixelRect& dirty);
-    // Pumps the thread's messages and hands over the input they brought.
+    // Pumps the thread's messages and hands over the input they brought; a window gone from the display
+    // brings a close.
     std::vector<InputEvent> TakeInput();
     // Runs inside the message that tells of the session's end.
     void SetSessionEndHandler(std::function<void()> handler) { sessionEndHandler_ = std::move(handler); }
@@ -32,15 +35,18 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam);
+    bool GoneFromDisplay();
     void Paint();
 
     HWND window_ = nullptr;
+    bool seenOnDisplay_ = false;
+    double nextDisplayLook_ = 0;
     int left_ = 0;
     int top_ = 0;
     std::unique_ptr<DibSection> frame_;
     std::vector<InputEvent> input_;
     std::function<void()> sessionEndHandler_;
+    CallbackFailure failure_;
 };
 
 }  // namespace kestrin
