@@ -70,6 +70,8 @@ public:
     // user32, as the program calls them.
     virtual int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) = 0;
     virtual int ShowCursor(int show) = 0;
+    // kernel32: a line for the debugger, the one place a failure is told.
+    virtual void OutputDebugStringA(const char* text) = 0;
 
     // Shows a dialog modally, with no owner window, and returns once it has been unloaded.
     virtual void ShowModal(DialogWindow& dialog) = 0;

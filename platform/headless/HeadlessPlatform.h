@@ -42,6 +42,7 @@ public:
     int randomDraws = 0;
     int clockReadings = 0;
     std::vector<std::string> calls; // system calls in order, e.g. "ShowCursor(0)"
+    std::vector<std::string> debugOutput;  // the lines given to OutputDebugStringA
     int cursorDisplayCount = 0;     // 0 at start; ShowCursor moves it
     bool screenSaverActive = true;
     bool mainWindowShown = false;
@@ -70,6 +71,7 @@ public:
     std::string CommandLineArguments() const override { return commandLine; }
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
+    void OutputDebugStringA(const char* text) override { debugOutput.emplace_back(text); }
     void ShowModal(DialogWindow& dialog) override;  // recorded in `calls` as "ShowModal(<name>)"
 
 private:

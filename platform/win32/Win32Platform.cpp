@@ -94,4 +94,6 @@ int Win32Platform::SystemParametersInfoA(unsigned action, unsigned param, void* 
 
 int Win32Platform::ShowCursor(int show) { return ::ShowCursor(show); }
 
+void Win32Platform::OutputDebugStringA(const char* text) { ::OutputDebugStringA(text); }
+
 }  // namespace kestrin

@@ -45,6 +45,7 @@ public:
 
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
+    void OutputDebugStringA(const char* text) override;
 
     void ShowModal(DialogWindow& dialog) override;
 
