@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/FailedCall.h"
+
 namespace kestrin {
 
 DibSection::DibSection(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -15,7 +17,13 @@ DibSection::DibSection(int width, int height) : width_(std::max(width, 1)), heig
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     dc_ = CreateCompatibleDC(nullptr);
+    if (dc_ == nullptr) ThrowFailedCall("CreateCompatibleDC");
     bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap_ == nullptr) {
+        const DWORD error = GetLastError();
+        DeleteDC(dc_);
+        ThrowFailedCall("CreateDIBSection", error);
+    }
     bits_ = static_cast<std::uint32_t*>(bits);
     previous_ = SelectObject(dc_, bitmap_);
 }
@@ -30,7 +38,7 @@ void DibSection::CopyFrom(const Image& image, const PixelRect& area) {
     const int left = std::max(area.left, 0), top = std::max(area.top, 0);
     const int right = std::min({area.right, image.width, width_});
     const int bottom = std::min({area.bottom, image.height, height_});
-    if (right <= left || bottom <= top || bits_ == nullptr) return;
+    if (right <= left || bottom <= top) return;
     GdiFlush();  // GDI may still be drawing into the bitmap
     for (int y = top; y < bottom; ++y)
         std::memcpy(Row(y) + left, image.pixels.data() + static_cast<std::size_t>(y) * image.width + left,
@@ -39,7 +47,6 @@ void DibSection::CopyFrom(const Image& image, const PixelRect& area) {
 
 Image DibSection::ToImage() const {
     Image image(width_, height_);
-    if (bits_ == nullptr) return image;
     GdiFlush();
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = bits_[i] & kColourBits;
     return image;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/win32/FailedCall.h"
 #include "platform/win32/HighResolutionClock.h"
 
 namespace kestrin {
@@ -43,16 +44,6 @@ int KeyboardShift(UINT message) {
 
 }  // namespace
 
-MainWindow::MainWindow() {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &MainWindow::Procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExA(&windowClass);
-}
-
 MainWindow::~MainWindow() { Destroy(); }
 
 void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
@@ -61,10 +52,7 @@ void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int height
     if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels)
         frame_ = std::make_unique<DibSection>(widthPixels, heightPixels);
     if (window_ == nullptr) {
-        seenOnDisplay_ = false;
-        nextDisplayLook_ = 0;
-        window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, leftPixels, topPixels,
-                                  widthPixels, heightPixels, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+        Create(leftPixels, topPixels, widthPixels, heightPixels);
     } else {
         SetWindowPos(window_, HWND_TOPMOST, leftPixels, topPixels, widthPixels, heightPixels, SWP_NOACTIVATE);
     }
@@ -72,6 +60,29 @@ void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int height
     SetForegroundWindow(window_);
     SetFocus(window_);
     failure_.ThrowKept();
+}
+
+// The class is registered with the first window, not when the platform is made, so that a failure comes
+// inside the program's guard.
+void MainWindow::Create(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
+    if (!classRegistered_) {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = &MainWindow::Procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kWindowClass;
+        if (RegisterClassExA(&windowClass) == 0) ThrowFailedCall("RegisterClassExA");
+        classRegistered_ = true;
+    }
+    seenOnDisplay_ = false;
+    nextDisplayLook_ = 0;
+    const HWND window = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, leftPixels, topPixels,
+                                        widthPixels, heightPixels, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    if (window == nullptr) {
+        window_ = nullptr;  // a window that failed after its first message is gone
+        ThrowFailedCall("CreateWindowExA");
+    }
 }
 
 void MainWindow::Destroy() {

@@ -16,12 +16,13 @@ namespace kestrin {
 
 class MainWindow {
 public:
-    MainWindow();
+    MainWindow() = default;
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates the window on first use, otherwise moves it; either way it is shown on top with the focus.
+    // Throws when the window or its frame cannot be made.
     void Show(int leftPixels, int topPixels, int widthPixels, int heightPixels);
     void Destroy();
     // Puts `dirty` of `frame` on the window in one blit from a copy kept for repainting.
@@ -35,10 +36,12 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Create(int leftPixels, int topPixels, int widthPixels, int heightPixels);
     bool GoneFromDisplay();
     void Paint();
 
     HWND window_ = nullptr;
+    bool classRegistered_ = false;
     bool seenOnDisplay_ = false;
     double nextDisplayLook_ = 0;
     int left_ = 0;

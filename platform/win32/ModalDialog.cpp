@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/IconFile.h"
+#include "platform/win32/CallbackFailure.h"
+#include "platform/win32/FailedCall.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -63,7 +65,9 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Create(float twipsPerPixelX, float twipsPerPixelY);
     void CreateControls(float twipsPerPixelX, float twipsPerPixelY);
+    void Release();
     int ControlIndex(HWND control) const;
     void DrawImage(const DRAWITEMSTRUCT& item) const;
     bool TakesKey(const MSG& message) const;
@@ -73,10 +77,23 @@ private:
     HICON icon_ = nullptr;
     std::vector<HWND> controls_;
     std::vector<HFONT> fonts_;
+    CallbackFailure failure_;
 };
 
+// A dialog that cannot be made throws, leaving nothing of itself behind.
 DialogOnScreen::DialogOnScreen(DialogWindow& dialog, float twipsPerPixelX, float twipsPerPixelY)
     : dialog_(dialog), icon_(IconFromFile(dialog.icon)) {
+    try {
+        Create(twipsPerPixelX, twipsPerPixelY);
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+DialogOnScreen::~DialogOnScreen() { Release(); }
+
+void DialogOnScreen::Create(float twipsPerPixelX, float twipsPerPixelY) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &DialogOnScreen::Procedure;
@@ -84,24 +101,27 @@ DialogOnScreen::DialogOnScreen(DialogWindow& dialog, float twipsPerPixelX, float
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kDialogClass;
-    RegisterClassExW(&windowClass);  // fails harmlessly when the class is already there
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        ThrowFailedCall("RegisterClassExW");
 
-    RECT frame{0, 0, DialogWindow::Pixels(dialog.clientWidth, twipsPerPixelX),
-               DialogWindow::Pixels(dialog.clientHeight, twipsPerPixelY)};
+    RECT frame{0, 0, DialogWindow::Pixels(dialog_.clientWidth, twipsPerPixelX),
+               DialogWindow::Pixels(dialog_.clientHeight, twipsPerPixelY)};
     AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
-    window_ = CreateWindowExW(kDialogExStyle, kDialogClass, Wide(dialog.caption).c_str(), kDialogStyle,
+    window_ = CreateWindowExW(kDialogExStyle, kDialogClass, Wide(dialog_.caption).c_str(), kDialogStyle,
                               CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr) ThrowFailedCall("CreateWindowExW");
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     CreateControls(twipsPerPixelX, twipsPerPixelY);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
-    SetFocus(controls_.at(dialog.focus));
+    SetFocus(controls_.at(dialog_.focus));
+    failure_.ThrowKept();
 }
 
-DialogOnScreen::~DialogOnScreen() {
-    DestroyWindow(window_);
+void DialogOnScreen::Release() {
+    if (window_ != nullptr) DestroyWindow(window_);
     for (HFONT font : fonts_) DeleteObject(font);
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
@@ -128,10 +148,11 @@ void DialogOnScreen::CreateControls(float twipsPerPixelX, float twipsPerPixelY) 
                                      bounds.width, bounds.height, window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                      GetModuleHandleW(nullptr), nullptr);
+        if (child == nullptr) ThrowFailedCall("CreateWindowExW");
+        controls_.push_back(child);
         HFONT font = CreateControlFont(control.font, pixelsPerInch);
         fonts_.push_back(font);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        controls_.push_back(child);
     }
 }
 
@@ -173,6 +194,7 @@ void DialogOnScreen::RunModalLoop() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+        failure_.ThrowKept();
     }
 }
 
@@ -184,7 +206,12 @@ LRESULT CALLBACK DialogOnScreen::Procedure(HWND window, UINT message, WPARAM wPa
     }
     auto* self = reinterpret_cast<DialogOnScreen*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        self->failure_.KeepCurrent();
+        return 0;
+    }
 }
 
 LRESULT DialogOnScreen::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
