@@ -42,6 +42,14 @@ int KeyboardShift(UINT message) {
            (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
+// The window's first frame is the screen as it is, so that showing the window changes nothing on screen
+// until the first frame is presented.
+void CopyScreen(DibSection& frame, int leftPixels, int topPixels) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(frame.Dc(), 0, 0, frame.Width(), frame.Height(), screen, leftPixels, topPixels, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
 }  // namespace
 
 MainWindow::~MainWindow() { Destroy(); }
@@ -49,8 +57,10 @@ MainWindow::~MainWindow() { Destroy(); }
 void MainWindow::Show(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
     left_ = leftPixels;
     top_ = topPixels;
-    if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels)
+    if (!frame_ || frame_->Width() != widthPixels || frame_->Height() != heightPixels) {
         frame_ = std::make_unique<DibSection>(widthPixels, heightPixels);
+        CopyScreen(*frame_, leftPixels, topPixels);
+    }
     if (window_ == nullptr) {
         Create(leftPixels, topPixels, widthPixels, heightPixels);
     } else {

@@ -164,3 +164,12 @@ e2e_paint_root() { xsetroot -display "$DISPLAY" -solid "$1"; }
 e2e_key() { xdotool key "$@"; }
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
 e2e_click() { xdotool mousemove "$1" "$2" click 1; }
+
+# Puts the run-mode test desktop (run_mode_screen.py) on the root window, at the path given, so that the
+# phases of a run can be told apart on screenshots.
+e2e_show_test_desktop() {
+    local desktop=$1
+    "$E2E_DIR/run_mode_screen.py" desktop "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
+    # display sets the root window's background and then reports a failure of its own.
+    display -display "$DISPLAY" -window root "$desktop" || true
+}
