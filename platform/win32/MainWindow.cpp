@@ -78,6 +78,7 @@ void MainWindow::Create(int leftPixels, int topPixels, int widthPixels, int heig
     if (!classRegistered_) {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof(windowClass);
+        windowClass.style = CS_OWNDC;  // one device context of its own, not one made for every frame
         windowClass.lpfnWndProc = &MainWindow::Procedure;
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
