@@ -10,3 +10,11 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/Kestrin.rc PROPER
   "KESTRIN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};KESTRIN_VERSION_MINOR=${PROJECT_VERSION_MINOR};KESTRIN_VERSION_PATCH=${PROJECT_VERSION_PATCH};KESTRIN_VERSION_TEXT=${PROJECT_VERSION}")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/win32/Kestrin.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/kestrin.ico)
+
+# Small Windows programs that the end-to-end tests run beside Kestrin.scr; none of them ships.
+file(GLOB KESTRIN_E2E_PROGRAMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/programs/*.cpp)
+foreach(source ${KESTRIN_E2E_PROGRAMS})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
+endforeach()

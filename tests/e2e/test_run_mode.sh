@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_ensure_environment
+e2e_keep_wineserver
 
 screen="$E2E_DIR/run_mode_screen.py"
 desktop="$KESTRIN_E2E_WORK/run-mode-desktop.png"
@@ -110,6 +111,7 @@ changed="$("$screen" differ "$first" "$second")"
 e2e_log "/S: $at_home bevelled tiles at home; $changed pixels changed in a second"
 e2e_key space
 expect_exit "/S, key" 15
+[[ "$(e2e_screen_saver_active)" == 1 ]] || e2e_fail "/S, key: the screen-saver-active setting is off after the exit"
 
 # Clicks: one on a tile changes nothing. The pointer rests at (0, 0), which counts as no position, so
 # moving it to the empty cell only records a position there, and the click alone ends the run.
