@@ -13,3 +13,10 @@ target_include_directories(Kestrin PRIVATE $<$<COMPILE_LANGUAGE:RC>:${CMAKE_SOUR
 set_source_files_properties(${KESTRIN_RESOURCES} PROPERTIES COMPILE_DEFINITIONS
   "KESTRIN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};KESTRIN_VERSION_MINOR=${PROJECT_VERSION_MINOR};KESTRIN_VERSION_PATCH=${PROJECT_VERSION_PATCH};KESTRIN_VERSION_TEXT=${PROJECT_VERSION}")
 set_property(SOURCE ${KESTRIN_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/assets/kestrin.ico)
+# Small Windows programs that the end-to-end tests run beside Kestrin.scr; none of them ships.
+file(GLOB KESTRIN_E2E_PROGRAMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/programs/*.cpp)
+foreach(source ${KESTRIN_E2E_PROGRAMS})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
+endforeach()

@@ -1,6 +1,6 @@
 #pragma once
 // Form1's event handlers and the values that belong to the window object: the start-up and its modes,
-// the input that ends a run, the exit timer and the unload.
+// the input and the system's close that end a run, the exit timer and the unload.
 
 #include <cstdint>
 
@@ -24,6 +24,7 @@ public:
     void Form_Click() override;
     void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
     void Form_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
+    void Form_QueryUnload(std::int16_t& Cancel) override;
     void Form_Unload(std::int16_t& Cancel) override;
     void tmrExitNotify_Timer() override;
 

@@ -5,7 +5,11 @@
 
 namespace kestrin {
 
-// Returns the process's exit status.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+
+// Returns the process's exit status: kExitFailure when something escaped the program (a window that could
+// not be made, any exception), which is then told in the debugger output.
 int RunKestrin(Platform& platform);
 
 }  // namespace kestrin

@@ -3,6 +3,7 @@
 // interface alone; win32/ is the real one and headless/ the one the tests drive.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,9 +17,10 @@ namespace kestrin {
 
 using Handle = std::uintptr_t;  // an opaque window or device-context handle
 
-// Input as the operating system reports it, in screen pixels.
+// Input as the operating system reports it, in screen pixels. Close is the system asking the window to
+// close: its close command, a task manager, or the window gone from under the program.
 struct InputEvent {
-    enum class Kind { KeyDown, MouseDown, MouseUp, MouseMove };
+    enum class Kind { KeyDown, MouseDown, MouseUp, MouseMove, Close };
     Kind kind = Kind::KeyDown;
     int keyCode = 0;  // KeyDown: the virtual-key code
     int shift = 0;    // shift state: 1 shift, 2 control, 4 alt
@@ -57,6 +59,9 @@ public:
     virtual std::vector<InputEvent> TakeInput() = 0;
     // Sleeps until input arrives or `milliseconds` have passed.
     virtual void WaitForInput(int milliseconds) = 0;
+    // The session is ending: `handler` runs before the system is answered, since the process may be ended
+    // right after. An empty handler stops the notices.
+    virtual void SetSessionEndHandler(std::function<void()> handler) = 0;
     // Milliseconds from an arbitrary start, for the toolkit's timer.
     virtual double MonotonicMilliseconds() = 0;
 
@@ -71,6 +76,8 @@ public:
     // user32, as the program calls them.
     virtual int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) = 0;
     virtual int ShowCursor(int show) = 0;
+    // kernel32: a line for the debugger, the one place a failure is told.
+    virtual void OutputDebugStringA(const char* text) = 0;
 
     // Shows a dialog modally, with no owner window, and returns once it has been unloaded. What the user
     // does with it goes to `events`.

@@ -12,11 +12,12 @@ namespace kestrin::testing {
 
 // Handlers that do nothing but count.
 struct CountingEvents : Form1Events {
-    int loads = 0, clicks = 0, keys = 0, moves = 0, unloads = 0, ticks = 0;
+    int loads = 0, clicks = 0, keys = 0, moves = 0, queryUnloads = 0, unloads = 0, ticks = 0;
     void Form_Load() override { ++loads; }
     void Form_Click() override { ++clicks; }
     void Form_KeyDown(std::int16_t&, std::int16_t&) override { ++keys; }
     void Form_MouseMove(std::int16_t&, std::int16_t&, float&, float&) override { ++moves; }
+    void Form_QueryUnload(std::int16_t&) override { ++queryUnloads; }
     void Form_Unload(std::int16_t&) override { ++unloads; }
     void tmrExitNotify_Timer() override { ++ticks; }
 };

@@ -213,5 +213,47 @@ TEST(RunMode, OnlyAClickOnTheEmptyCellEndsTheRun) {
     EXPECT_TRUE(BoardIs(world.engine, BoardAfterMoves(world.engine.MoveHistory, 196)));
 }
 
+// The system's close ends the run the way input does: at the end of the pass in progress, through the exit
+// timer, with everything given back once.
+TEST(RunMode, CloseEndsTheRunAtTheEndOfThePassInProgress) {
+    RunWorld world;
+    bool sent = false;
+    world.platform.onPresent = [&](int, const Image&) {
+        if (sent || world.Pass() != 3) return;
+        sent = true;
+        world.platform.pendingInput.push_back(CloseRequest());
+    };
+    world.form.Run();
+    EXPECT_FALSE(world.form.Loaded());
+    ASSERT_EQ(world.engine.MoveCount, 200);
+    EXPECT_TRUE(BoardIs(world.engine, BoardAfterMoves(world.engine.MoveHistory, 197)));
+    EXPECT_EQ(std::count(world.platform.calls.begin(), world.platform.calls.end(), "SystemParametersInfoA(17, 1, 0, 0)"), 1);
+    EXPECT_TRUE(world.platform.screenSaverActive);
+    EXPECT_EQ(world.platform.cursorDisplayCount, 0);
+}
+
+// The session's end gives everything back inside the system's notice, since the process may be ended as
+// soon as it is answered. If it is not, the pass in progress plays on to its end and the run ends there;
+// nothing is given back twice.
+TEST(RunMode, SessionEndGivesBackInsideTheNoticeAndTheRunEnds) {
+    RunWorld world;
+    bool ended = false, givenBack = false;
+    world.platform.onPresent = [&](int, const Image&) {
+        if (ended || world.Pass() != 3) return;
+        ended = true;
+        world.platform.EndSession();
+        givenBack = world.platform.screenSaverActive && world.platform.cursorDisplayCount == 0 &&
+                    !world.platform.mainWindowShown;
+    };
+    world.form.Run();
+    EXPECT_TRUE(givenBack);
+    EXPECT_FALSE(world.form.Loaded());
+    EXPECT_EQ(world.handlers.QuitRequested, kTrue);
+    ASSERT_EQ(world.engine.MoveCount, 200);
+    EXPECT_TRUE(BoardIs(world.engine, BoardAfterMoves(world.engine.MoveHistory, 197)));
+    EXPECT_EQ(std::count(world.platform.calls.begin(), world.platform.calls.end(), "SystemParametersInfoA(17, 1, 0, 0)"), 1);
+    EXPECT_EQ(world.platform.cursorDisplayCount, 0);
+}
+
 }  // namespace
 }  // namespace kestrin

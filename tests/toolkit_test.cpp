@@ -429,5 +429,63 @@ TEST(Form1Lifecycle, TimerTicksAfterItsIntervalAndTheTickCanUnload) {
     EXPECT_GE(platform.MonotonicMilliseconds(), 1.0);
 }
 
+// Handlers that answer the system's close with a chosen Cancel.
+struct ClosingEvents : testing::CountingEvents {
+    bool keep = false;
+    void Form_QueryUnload(std::int16_t& Cancel) override {
+        ++queryUnloads;
+        if (keep) Cancel = -1;
+    }
+};
+
+// The system's close comes with the input: taken at a redraw, delivered with the next events; the window
+// goes unless QueryUnload keeps it, and what follows the close reaches only a window that is still there.
+TEST(Form1Lifecycle, CloseIsDeliveredWithInputAndUnloadsUnlessKept) {
+    for (const bool keep : {false, true}) {
+        ClosingEvents events;
+        events.keep = keep;
+        HeadlessPlatform platform(320, 240);
+        Form1 form(platform, events, testing::SimplePictures());
+        form.Show();
+        platform.pendingInput = {CloseRequest(), KeyPress(65)};
+        form.Refresh();
+        EXPECT_EQ(events.queryUnloads, 0) << keep;
+        form.DoEvents();
+        EXPECT_EQ(events.queryUnloads, 1) << keep;
+        EXPECT_EQ(form.Loaded(), keep);
+        EXPECT_EQ(platform.mainWindowShown, keep);
+        EXPECT_EQ(events.unloads, keep ? 0 : 1);
+        EXPECT_EQ(events.keys, keep ? 1 : 0);
+    }
+}
+
+// The session's end cannot wait for a delivery: inside the system's notice the window is asked, then
+// unloaded whatever the answer, once; nothing unloads it again.
+TEST(Form1Lifecycle, SessionEndUnloadsInsideTheNoticeOnlyOnce) {
+    ClosingEvents events;
+    events.keep = true;
+    HeadlessPlatform platform(320, 240);
+    Form1 form(platform, events, testing::SimplePictures());
+    form.Show();
+    platform.EndSession();
+    EXPECT_EQ(events.queryUnloads, 1);
+    EXPECT_EQ(events.unloads, 1);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(platform.mainWindowShown);
+    platform.EndSession();
+    form.Unload();
+    EXPECT_EQ(events.queryUnloads, 1);
+    EXPECT_EQ(events.unloads, 1);
+}
+
+TEST(Form1Lifecycle, AWindowThatIsGoneHearsNothingOfTheSession) {
+    testing::CountingEvents events;
+    HeadlessPlatform platform(320, 240);
+    { Form1 form(platform, events, testing::SimplePictures()); }
+    platform.EndSession();
+    EXPECT_EQ(events.queryUnloads, 0);
+    EXPECT_EQ(events.unloads, 0);
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -19,7 +19,11 @@ Form::Form(Platform& platform, FormEvents& events)
       events_(events),
       picture_(screen.WidthPixels(), screen.HeightPixels(), kBlack),
       width_(screen.Width()),
-      height_(screen.Height()) {}
+      height_(screen.Height()) {
+    platform_.SetSessionEndHandler([this] { EndSession(); });
+}
+
+Form::~Form() { platform_.SetSessionEndHandler({}); }
 
 void Form::Move(float left, float top, float width, float height) {
     left_ = left;
@@ -84,7 +88,25 @@ void Form::Dispatch(const PendingInput& input) {
             if (mouseDownOnForm_ && !input.overChild) events_.Form_Click();
             mouseDownOnForm_ = false;
             break;
+        case InputEvent::Kind::Close:
+            QueryUnload();
+            break;
     }
+}
+
+void Form::QueryUnload() {
+    std::int16_t cancel = 0;
+    events_.Form_QueryUnload(cancel);
+    if (cancel == 0) Unload();
+}
+
+// Runs inside the system's notice, wherever the program is: what the unload gives back must be back before
+// the notice is answered.
+void Form::EndSession() {
+    if (!loaded_) return;
+    std::int16_t cancel = 0;
+    events_.Form_QueryUnload(cancel);
+    Unload();
 }
 
 void Form::DoEvents() {

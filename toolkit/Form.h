@@ -24,12 +24,17 @@ public:
     virtual void Form_Click() = 0;
     virtual void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) = 0;
     virtual void Form_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) = 0;
+    // The system asks the window to close. Setting Cancel keeps it loaded, except when the session is
+    // ending: then the window is unloaded right after, whatever the answer. Without a handler of its own
+    // the window is unloaded.
+    virtual void Form_QueryUnload(std::int16_t& /*Cancel*/) {}
     virtual void Form_Unload(std::int16_t& Cancel) = 0;
 };
 
 class Form {
 public:
     Form(Platform& platform, FormEvents& events);
+    ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -79,6 +84,10 @@ private:
     PixelRect PixelBounds() const { return screen.Scale().WindowBounds(left_, top_, width_, height_); }
     void TakeInput();
     void Dispatch(const PendingInput& input);
+    // A close from the system: raises QueryUnload and unloads unless cancelled.
+    void QueryUnload();
+    // The session's end: the unload cannot wait for the next delivery of events.
+    void EndSession();
 
     Platform& platform_;
     FormEvents& events_;

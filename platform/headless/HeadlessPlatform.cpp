@@ -102,6 +102,11 @@ float HeadlessPlatform::SecondsSinceMidnight() {
     return static_cast<float>(virtualClock_);
 }
 
+void HeadlessPlatform::EndSession() {
+    calls.push_back("EndSession()");
+    if (sessionEndHandler_) sessionEndHandler_();
+}
+
 double HeadlessPlatform::NextRandom() {
     ++randomDraws;
     if (scriptedRandom.empty()) return sequence_.Next();
@@ -147,6 +152,12 @@ InputEvent MouseDownAt(int x, int y) {
 InputEvent MouseUpAt(int x, int y) {
     InputEvent event = MouseDownAt(x, y);
     event.kind = InputEvent::Kind::MouseUp;
+    return event;
+}
+
+InputEvent CloseRequest() {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Close;
     return event;
 }
 

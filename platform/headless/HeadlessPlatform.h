@@ -36,11 +36,16 @@ public:
     // What the screen loses before the next presentation (as if a window had been over it).
     PixelRect lostArea;
 
+    // What Windows does when the session ends: the program's notice runs, and the process may be ended as
+    // soon as it returns.
+    void EndSession();
+
     // What the tests read.
     int redrawCount = 0;
     int randomDraws = 0;
     int clockReadings = 0;
     std::vector<std::string> calls; // system calls in order, e.g. "ShowCursor(0)"
+    std::vector<std::string> debugOutput;  // the lines given to OutputDebugStringA
     int cursorDisplayCount = 0;     // 0 at start; ShowCursor moves it
     bool screenSaverActive = true;
     bool mainWindowShown = false;
@@ -63,12 +68,14 @@ public:
     PixelRect TakeLostArea() override;
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
+    void SetSessionEndHandler(std::function<void()> handler) override { sessionEndHandler_ = std::move(handler); }
     double MonotonicMilliseconds() override { return monotonicMilliseconds_; }
     float SecondsSinceMidnight() override;
     double NextRandom() override;
     std::string CommandLineArguments() const override { return commandLine; }
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
+    void OutputDebugStringA(const char* text) override { debugOutput.emplace_back(text); }
     void ShowModal(DialogWindow& dialog, DialogEvents& events) override;  // recorded as "ShowModal(<name>)"
 
 private:
@@ -79,6 +86,7 @@ private:
     double virtualClock_ = 0;  // double, so small steps still add up late in the day
     bool virtualClockStarted_ = false;
     RandomSequence sequence_;
+    std::function<void()> sessionEndHandler_;
 };
 
 // Helpers for building input in tests: pixel positions on the screen.
@@ -86,5 +94,6 @@ InputEvent KeyPress(int keyCode);
 InputEvent MouseMoveTo(int x, int y);
 InputEvent MouseDownAt(int x, int y);
 InputEvent MouseUpAt(int x, int y);
+InputEvent CloseRequest();
 
 }  // namespace kestrin

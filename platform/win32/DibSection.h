@@ -11,6 +11,7 @@ namespace kestrin {
 
 class DibSection {
 public:
+    // Throws when the device context or the bitmap cannot be made.
     DibSection(int width, int height);
     ~DibSection();
     DibSection(const DibSection&) = delete;

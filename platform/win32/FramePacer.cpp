@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include <cmath>
+
 #include "platform/win32/HighResolutionClock.h"
 
 namespace kestrin {
@@ -9,6 +11,9 @@ namespace kestrin {
 namespace {
 
 constexpr int kDefaultRefreshHertz = 60;
+// Windows 10 from version 1803 on; older ones refuse the flag.
+constexpr DWORD kHighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+constexpr double kTimerUnitsPerMillisecond = 10000;  // a waitable timer counts in 100 ns
 
 int DisplayRefreshHertz() {
     DEVMODEA mode{};
@@ -28,11 +33,15 @@ FramePacer::FramePacer() : framePeriodMilliseconds_(1000.0 / DisplayRefreshHertz
         dwmIsCompositionEnabled_ = reinterpret_cast<DwmIsCompositionEnabledFunction>(
             reinterpret_cast<void*>(GetProcAddress(dwmapi_, "DwmIsCompositionEnabled")));
     }
-    timeBeginPeriod(1);  // Sleep to the millisecond while pacing
+    timer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
+    if (timer_ == nullptr) timeBeginPeriod(1);  // Sleep to the millisecond while pacing
 }
 
 FramePacer::~FramePacer() {
-    timeEndPeriod(1);
+    if (timer_ != nullptr)
+        CloseHandle(timer_);
+    else
+        timeEndPeriod(1);
     if (dwmapi_ != nullptr) FreeLibrary(dwmapi_);
 }
 
@@ -53,13 +62,20 @@ bool FramePacer::CompositorFlushed() {
     return dwmFlush_() == S_OK;
 }
 
+// Frames are due at fixed times, so a wait that ends a little late or early is made up by the next one
+// and the pace stays the display's.
 void FramePacer::SleepUntil(double milliseconds) {
-    for (;;) {
-        const double remaining = milliseconds - HighResolutionMilliseconds();
-        if (remaining <= 0) return;
-        // Sleep while a millisecond's lateness cannot hurt, then give up the rest of the slice.
-        Sleep(remaining > 2 ? static_cast<DWORD>(remaining - 1) : 0);
+    const double remaining = milliseconds - HighResolutionMilliseconds();
+    if (remaining <= 0) return;
+    if (timer_ != nullptr) {
+        LARGE_INTEGER due;
+        due.QuadPart = -std::llround(remaining * kTimerUnitsPerMillisecond);  // negative: from now
+        if (SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) {
+            WaitForSingleObject(timer_, INFINITE);
+            return;
+        }
     }
+    Sleep(static_cast<DWORD>(remaining));
 }
 
 }  // namespace kestrin

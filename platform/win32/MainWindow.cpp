@@ -2,23 +2,53 @@
 
 #include <utility>
 
+#include "platform/win32/DibSection.h"
+#include "platform/win32/FailedCall.h"
+#include "platform/win32/HighResolutionClock.h"
+
 namespace kestrin {
 
 namespace {
 
 constexpr char kWindowClass[] = "KestrinForm1";
 
-int KeyboardShift() {
+// Wine's window on the X display can be destroyed from outside while the Windows window lives on and is
+// told nothing; what changes is that Wine drops the property that names the X window. Windows itself has
+// no such property, and there only the window's own thread can destroy it.
+constexpr char kWineDisplayWindowProperty[] = "__wine_x11_whole_window";
+// Each look costs a round trip to Wine's server, too dear for every frame; a few times a second is soon
+// enough for a run that ends at the end of a pass anyway.
+constexpr double kDisplayLookMilliseconds = 250;
+
+// The translation reads messages by value, without Windows' headers; these are the values it reads.
+static_assert(message::kDestroy == WM_DESTROY && message::kPaint == WM_PAINT && message::kClose == WM_CLOSE &&
+              message::kQueryEndSession == WM_QUERYENDSESSION && message::kEraseBackground == WM_ERASEBKGND &&
+              message::kEndSession == WM_ENDSESSION);
+static_assert(message::kKeyDown == WM_KEYDOWN && message::kKeyUp == WM_KEYUP &&
+              message::kSysKeyDown == WM_SYSKEYDOWN && message::kSysKeyUp == WM_SYSKEYUP);
+static_assert(message::kMouseMove == WM_MOUSEMOVE && message::kLeftButtonDown == WM_LBUTTONDOWN &&
+              message::kLeftButtonUp == WM_LBUTTONUP && message::kRightButtonDown == WM_RBUTTONDOWN &&
+              message::kRightButtonUp == WM_RBUTTONUP && message::kMiddleButtonDown == WM_MBUTTONDOWN &&
+              message::kMiddleButtonUp == WM_MBUTTONUP);
+static_assert(message::kLeftButtonHeld == MK_LBUTTON && message::kRightButtonHeld == MK_RBUTTON &&
+              message::kShiftHeld == MK_SHIFT && message::kControlHeld == MK_CONTROL &&
+              message::kMiddleButtonHeld == MK_MBUTTON);
+
+// The shift keys held now, asked for only with the input messages that use them.
+int KeyboardShift(UINT message) {
+    const bool input = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+    if (!input) return 0;
     return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
            (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
-int MouseButtons(WPARAM wParam) {
-    return ((wParam & MK_LBUTTON) ? 1 : 0) | ((wParam & MK_RBUTTON) ? 2 : 0) | ((wParam & MK_MBUTTON) ? 4 : 0);
-}
-
-int MouseShift(WPARAM wParam) {
-    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+// Until the first frame is presented the window shows the screen as it was, not a blank window: the
+// screen is copied before the window shows and painted on it at once.
+void CopyScreen(DibSection& copy, const PixelRect& bounds) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), screen, bounds.left, bounds.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
 }
 
 // Rows of a 32-bit picture as a top-down device-independent bitmap: 0x00RRGGBB words are its pixels.
@@ -45,40 +75,59 @@ void PaintPiece(HDC screen, const FramePiece& piece) {
                       DIB_RGB_COLORS);
 }
 
-// Client coordinates are signed 16-bit values packed into lParam.
-int LowWordSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int HighWordSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
-
 }  // namespace
-
-MainWindow::MainWindow() {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &MainWindow::Procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExA(&windowClass);
-}
 
 MainWindow::~MainWindow() { Destroy(); }
 
 void MainWindow::Show(const PixelRect& bounds) {
-    bounds_ = bounds;
-    if (window_ == nullptr) {
-        window_ = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, bounds.left, bounds.top,
-                                  bounds.Width(), bounds.Height(), nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    const bool creating = window_ == nullptr;
+    if (creating) {
+        DibSection screen(bounds.Width(), bounds.Height());
+        CopyScreen(screen, bounds);
+        Create(bounds);
+        ShowWindow(window_, SW_SHOW);
+        HDC dc = ::GetDC(window_);
+        BitBlt(dc, 0, 0, screen.Width(), screen.Height(), screen.Dc(), 0, 0, SRCCOPY);
+        ::ReleaseDC(window_, dc);
     } else {
         SetWindowPos(window_, HWND_TOPMOST, bounds.left, bounds.top, bounds.Width(), bounds.Height(), SWP_NOACTIVATE);
+        ShowWindow(window_, SW_SHOW);
     }
-    ShowWindow(window_, SW_SHOW);
+    bounds_ = bounds;
     SetForegroundWindow(window_);
     SetFocus(window_);
+    failure_.ThrowKept();
+}
+
+// The class is registered with the first window, not when the platform is made, so that a failure comes
+// inside the program's guard.
+void MainWindow::Create(const PixelRect& bounds) {
+    if (!classRegistered_) {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.style = CS_OWNDC;  // one device context of its own, not one made for every frame
+        windowClass.lpfnWndProc = &MainWindow::Procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kWindowClass;
+        if (RegisterClassExA(&windowClass) == 0) ThrowFailedCall("RegisterClassExA");
+        classRegistered_ = true;
+    }
+    seenOnDisplay_ = false;
+    nextDisplayLook_ = 0;
+    const HWND window = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "Form1", WS_POPUP, bounds.left, bounds.top,
+                                        bounds.Width(), bounds.Height(), nullptr, nullptr, GetModuleHandleA(nullptr),
+                                        this);
+    if (window == nullptr) {
+        window_ = nullptr;  // a window that failed after its first message is gone
+        ThrowFailedCall("CreateWindowExA");
+    }
 }
 
 void MainWindow::Destroy() {
-    if (window_ != nullptr) DestroyWindow(window_);
-    window_ = nullptr;
+    // Forgotten first, so that the messages of its own destruction do not read as someone else's.
+    const HWND window = std::exchange(window_, nullptr);
+    if (window != nullptr) DestroyWindow(window);
 }
 
 void MainWindow::Present(std::span<const FramePiece> pieces) {
@@ -90,9 +139,11 @@ void MainWindow::Present(std::span<const FramePiece> pieces) {
         GdiFlush();
     }
     // Some window systems (Wine's) put what was drawn on screen only while the thread looks at its
-    // message queue; a look that removes nothing leaves every message for the host.
+    // message queue; a look that removes nothing leaves every message for the host. Messages sent by
+    // other programs (the session's end) are handled during the look.
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    failure_.ThrowKept();
 }
 
 PixelRect MainWindow::TakeLostArea() { return std::exchange(lost_, PixelRect{}); }
@@ -103,7 +154,22 @@ std::vector<InputEvent> MainWindow::TakeInput() {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    failure_.ThrowKept();
+    if (window_ != nullptr && GoneFromDisplay()) {
+        // As if the window had been destroyed under the program, which it has been on the display.
+        Destroy();
+        input_.push_back(TranslateWindowMessage({message::kDestroy, 0, 0}, {}).input);
+    }
     return std::exchange(input_, {});
+}
+
+bool MainWindow::GoneFromDisplay() {
+    const double now = HighResolutionMilliseconds();
+    if (now < nextDisplayLook_) return false;
+    nextDisplayLook_ = now + kDisplayLookMilliseconds;
+    const bool onDisplay = GetPropA(window_, kWineDisplayWindowProperty) != nullptr;
+    seenOnDisplay_ = seenOnDisplay_ || onDisplay;
+    return seenOnDisplay_ && !onDisplay;
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -114,40 +180,32 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) return DefWindowProcA(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            // System keys too: Alt and F10 would otherwise open a menu loop that stalls the show.
-            input_.push_back({InputEvent::Kind::KeyDown, static_cast<int>(wParam), KeyboardShift(), 0, 0, 0});
-            return 0;
-        case WM_SYSKEYUP:
-            return 0;
-        case WM_LBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 1, wParam, lParam); return 0;
-        case WM_RBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 2, wParam, lParam); return 0;
-        case WM_MBUTTONDOWN: RecordMouse(InputEvent::Kind::MouseDown, 4, wParam, lParam); return 0;
-        case WM_LBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 1, wParam, lParam); return 0;
-        case WM_RBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 2, wParam, lParam); return 0;
-        case WM_MBUTTONUP: RecordMouse(InputEvent::Kind::MouseUp, 4, wParam, lParam); return 0;
-        case WM_MOUSEMOVE: RecordMouse(InputEvent::Kind::MouseMove, MouseButtons(wParam), wParam, lParam); return 0;
-        case WM_CLOSE:
-            return 0;  // the window goes only when Form1 is unloaded
-        case WM_ERASEBKGND:
-            return 1;  // the frame covers everything
-        case WM_PAINT:
-            Paint();
-            return 0;
-        default:
-            return DefWindowProcA(window_, message, wParam, lParam);
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        self->failure_.KeepCurrent();
+        return 0;
     }
 }
 
-void MainWindow::RecordMouse(InputEvent::Kind kind, int button, WPARAM wParam, LPARAM lParam) {
-    input_.push_back(
-        {kind, 0, MouseShift(wParam), button, bounds_.left + LowWordSigned(lParam), bounds_.top + HighWordSigned(lParam)});
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    using Effect = MessageMeaning::Effect;
+    const MessageMeaning meaning =
+        TranslateWindowMessage({message, wParam, lParam}, {bounds_.left, bounds_.top, KeyboardShift(message)});
+    switch (meaning.effect) {
+        case Effect::PassOn: return DefWindowProcA(window_, message, wParam, lParam);
+        case Effect::Answer: break;
+        case Effect::Input: input_.push_back(meaning.input); break;
+        case Effect::SessionEnd:
+            if (sessionEndHandler_) sessionEndHandler_();
+            break;
+        case Effect::Destroyed:
+            window_ = nullptr;
+            input_.push_back(meaning.input);
+            break;
+        case Effect::Paint: Paint(); break;
+    }
+    return meaning.answer;
 }
 
 // The frame is painted from the program's pictures, not kept here: what the window lost is painted again

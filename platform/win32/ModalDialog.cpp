@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/IconFile.h"
+#include "platform/win32/CallbackFailure.h"
+#include "platform/win32/FailedCall.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -62,7 +64,9 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Create(const DisplayScale& scale);
     void CreateControls(const DisplayScale& scale);
+    void Release();
     int ControlIndex(HWND control) const;
     void DrawImage(const DRAWITEMSTRUCT& item) const;
     bool TakesKey(const MSG& message) const;
@@ -73,10 +77,23 @@ private:
     HICON icon_ = nullptr;
     std::vector<HWND> controls_;
     std::vector<HFONT> fonts_;
+    CallbackFailure failure_;
 };
 
+// A dialog that cannot be made throws, leaving nothing of itself behind.
 DialogOnScreen::DialogOnScreen(DialogWindow& dialog, DialogEvents& events, const DisplayScale& scale)
     : dialog_(dialog), events_(events), icon_(IconFromFile(dialog.icon)) {
+    try {
+        Create(scale);
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+DialogOnScreen::~DialogOnScreen() { Release(); }
+
+void DialogOnScreen::Create(const DisplayScale& scale) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &DialogOnScreen::Procedure;
@@ -84,23 +101,26 @@ DialogOnScreen::DialogOnScreen(DialogWindow& dialog, DialogEvents& events, const
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kDialogClass;
-    RegisterClassExW(&windowClass);  // fails harmlessly when the class is already there
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        ThrowFailedCall("RegisterClassExW");
 
-    RECT frame{0, 0, scale.PixelsX(dialog.clientWidth), scale.PixelsY(dialog.clientHeight)};
+    RECT frame{0, 0, scale.PixelsX(dialog_.clientWidth), scale.PixelsY(dialog_.clientHeight)};
     AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
-    window_ = CreateWindowExW(kDialogExStyle, kDialogClass, Wide(dialog.caption).c_str(), kDialogStyle,
+    window_ = CreateWindowExW(kDialogExStyle, kDialogClass, Wide(dialog_.caption).c_str(), kDialogStyle,
                               CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr) ThrowFailedCall("CreateWindowExW");
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     CreateControls(scale);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
-    SetFocus(controls_.at(dialog.focus));
+    SetFocus(controls_.at(dialog_.focus));
+    failure_.ThrowKept();
 }
 
-DialogOnScreen::~DialogOnScreen() {
-    DestroyWindow(window_);
+void DialogOnScreen::Release() {
+    if (window_ != nullptr) DestroyWindow(window_);
     for (HFONT font : fonts_) DeleteObject(font);
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
@@ -123,10 +143,11 @@ void DialogOnScreen::CreateControls(const DisplayScale& scale) {
                                      scale.PixelsY(control.height), window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                      GetModuleHandleW(nullptr), nullptr);
+        if (child == nullptr) ThrowFailedCall("CreateWindowExW");
+        controls_.push_back(child);
         HFONT font = CreateControlFont(control.font, scale);
         fonts_.push_back(font);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        controls_.push_back(child);
     }
 }
 
@@ -168,6 +189,7 @@ void DialogOnScreen::RunModalLoop() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+        failure_.ThrowKept();
     }
 }
 
@@ -179,7 +201,12 @@ LRESULT CALLBACK DialogOnScreen::Procedure(HWND window, UINT message, WPARAM wPa
     }
     auto* self = reinterpret_cast<DialogOnScreen*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        self->failure_.KeepCurrent();
+        return 0;
+    }
 }
 
 LRESULT DialogOnScreen::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

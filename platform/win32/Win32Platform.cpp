@@ -72,6 +72,10 @@ void Win32Platform::WaitForInput(int milliseconds) {
                               QS_ALLINPUT);
 }
 
+void Win32Platform::SetSessionEndHandler(std::function<void()> handler) {
+    mainWindow_->SetSessionEndHandler(std::move(handler));
+}
+
 double Win32Platform::MonotonicMilliseconds() { return HighResolutionMilliseconds(); }
 
 float Win32Platform::SecondsSinceMidnight() {
@@ -87,5 +91,7 @@ int Win32Platform::SystemParametersInfoA(unsigned action, unsigned param, void* 
 }
 
 int Win32Platform::ShowCursor(int show) { return ::ShowCursor(show); }
+
+void Win32Platform::OutputDebugStringA(const char* text) { ::OutputDebugStringA(text); }
 
 }  // namespace kestrin

@@ -36,6 +36,7 @@ public:
 
     std::vector<InputEvent> TakeInput() override;
     void WaitForInput(int milliseconds) override;
+    void SetSessionEndHandler(std::function<void()> handler) override;
     double MonotonicMilliseconds() override;
 
     float SecondsSinceMidnight() override;
@@ -44,6 +45,7 @@ public:
 
     int SystemParametersInfoA(unsigned action, unsigned param, void* pvParam, unsigned winIni) override;
     int ShowCursor(int show) override;
+    void OutputDebugStringA(const char* text) override;
 
     void ShowModal(DialogWindow& dialog, DialogEvents& events) override;
 

@@ -233,3 +233,44 @@ e2e_screen_shows() {
 e2e_key() { xdotool key "$@"; }
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
 e2e_click() { xdotool mousemove "$1" "$2" click 1; }
+
+# Wine keeps a setting that a program changed without saving it to the profile (the screen-saver-active
+# one) only while its wineserver runs, and a server ends a few seconds after its last program. A test that
+# reads such a setting after Kestrin has ended starts a server first that stays until the test ends.
+e2e_keep_wineserver() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wineserver -p
+}
+
+# The screen-saver-active setting as Windows programs see it: 1 or 0.
+e2e_screen_saver_active() {
+    wine "$KESTRIN_BUILD_DIR/screen_saver_active.exe" | tr -d '\r\n'
+}
+
+# Waits up to `seconds` for the screen-saver-active setting to read `value`.
+e2e_wait_screen_saver_active() {
+    local value=$1 seconds=$2 started=$SECONDS
+    while [[ "$(e2e_screen_saver_active)" != "$value" ]]; do
+        ((SECONDS - started < seconds)) || return 1
+    done
+}
+
+# Puts the run-mode test desktop (run_mode_screen.py) on the root window, at the path given, so that the
+# phases of a run can be told apart on screenshots.
+e2e_show_test_desktop() {
+    local desktop=$1
+    "$E2E_DIR/run_mode_screen.py" desktop "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
+    # display sets the root window's background and then reports a failure of its own.
+    display -display "$DISPLAY" -window root "$desktop" || true
+}
+
+# Waits up to `seconds` for a run over the test desktop to reach the solve (run_mode_screen.py phase 3).
+e2e_wait_solving() {
+    local label=$1 seconds=$2 started=$SECONDS reached=0 shot="$KESTRIN_E2E_WORK/solving.png"
+    while ((reached < 3)); do
+        ((SECONDS - started < seconds)) || e2e_fail "$label: no solve within $seconds s (phase $reached)"
+        e2e_screenshot "$shot"
+        reached="$("$E2E_DIR/run_mode_screen.py" tiles "$shot" "$reached")"
+    done
+}

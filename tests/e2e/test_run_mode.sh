@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_ensure_environment
+e2e_keep_wineserver
 
 screen="$E2E_DIR/run_mode_screen.py"
 desktop="$KESTRIN_E2E_WORK/run-mode-desktop.png"
@@ -139,6 +140,7 @@ e2e_poll 10 screen_changed "$first" || e2e_fail "/S: only $changed pixels change
 e2e_log "/S: $at_home bevelled tiles at home; then $changed pixels changed"
 e2e_key space
 expect_exit "/S, key" 15
+[[ "$(e2e_screen_saver_active)" == 1 ]] || e2e_fail "/S, key: the screen-saver-active setting is off after the exit"
 
 # Clicks: one on a tile changes nothing. The pointer rests at (0, 0), which counts as no position, so
 # moving it to the empty cell only records a position there, and the click alone ends the run.
