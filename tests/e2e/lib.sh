@@ -259,10 +259,8 @@ e2e_wait_screen_saver_active() {
 # Puts the run-mode test desktop (run_mode_screen.py) on the root window, at the path given, so that the
 # phases of a run can be told apart on screenshots.
 e2e_show_test_desktop() {
-    local desktop=$1
-    "$E2E_DIR/run_mode_screen.py" desktop "$desktop" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
-    # display sets the root window's background and then reports a failure of its own.
-    display -display "$DISPLAY" -window root "$desktop" || true
+    "$E2E_DIR/run_mode_screen.py" desktop "$1" "${KESTRIN_SCREEN_SIZE%x*}" "${KESTRIN_SCREEN_SIZE#*x}"
+    e2e_show_desktop "$1"
 }
 
 # Waits up to `seconds` for a run over the test desktop to reach the solve (run_mode_screen.py phase 3).
