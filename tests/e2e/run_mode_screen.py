@@ -13,6 +13,7 @@
   open SHOT                prints "column row" of the cell that shows the most of the dimmed desktop: the
                            empty cell, or, once the tile gliding into it is half way there, the cell it left
   differ SHOT1 SHOT2       prints how many pixels differ
+  undimmed DESKTOP SHOT    prints how many pixels of the shot differ from the desktop dimmed by the checker
 """
 import sys
 
@@ -152,6 +153,21 @@ def resting(shot_path):
     return 0
 
 
+def checker_dimmed(desktop):
+    """The desktop with every pixel black where x + y is even."""
+    width, height = desktop.size
+    even = (b"\x00\xff" * (width // 2 + 1))[:width]
+    odd = (b"\xff\x00" * (width // 2 + 1))[:width]
+    mask = Image.frombytes("L", desktop.size, ((even + odd) * (height // 2 + 1))[:width * height])
+    return ImageChops.multiply(desktop, Image.merge("RGB", (mask, mask, mask)))
+
+
+def undimmed(desktop_path, shot_path):
+    difference = ImageChops.difference(checker_dimmed(load(desktop_path)), load(shot_path)).convert("L")
+    print(sum(1 for value in difference.getdata() if value))
+    return 0
+
+
 def differ(first, second):
     difference = ImageChops.difference(load(first), load(second)).convert("L")
     print(sum(1 for value in difference.getdata() if value))
@@ -163,7 +179,7 @@ def main(command, *arguments):
         write_desktop(arguments[0], int(arguments[1]), int(arguments[2]))
         return 0
     commands = {"dimmed": dimmed, "tiles": tiles, "vacating": vacating, "resting": resting, "open": most_open,
-                "differ": differ}
+                "differ": differ, "undimmed": undimmed}
     return commands[command](*arguments)
 
 
