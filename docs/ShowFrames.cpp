@@ -53,13 +53,7 @@ public:
         engine_.TwipsPerPixelX = form_.screen.Scale().TwipsPerPixelX();
         engine_.TwipsPerPixelY = form_.screen.Scale().TwipsPerPixelY();
         PrepareScreen(form_, engine_, platform_);
-        engine_.AnimateSlides = kTrue;
-        engine_.EmptyCol = 4;
-        engine_.EmptyRow = 4;
-        engine_.InitBoard();
-        engine_.RevealTiles();
-        engine_.ShuffleBoard(kTrue, ShuffleMoves);
-        engine_.ShowShuffledBoard();
+        HandOver(engine_);
 
         std::int32_t next = engine_.MoveCount - 1;
         for (int pass = 0; pass < kSolvingPassesFirst; ++pass) PlayRecord(next--);

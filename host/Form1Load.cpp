@@ -37,17 +37,8 @@ void Form1Handlers::RunScreenSaver() {
     platform_.SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
     platform_.ShowCursor(0);
     PrepareScreen(*form_, *engine_, platform_);
-
-    Module1& engine = *engine_;
-    engine.AnimateSlides = kTrue;
-    engine.EmptyCol = 4;
-    engine.EmptyRow = 4;
-    engine.InitBoard();
-    engine.RevealTiles();
-    engine.ShuffleBoard(kTrue, ShuffleMoves);
-    engine.ShowShuffledBoard();
-
-    RunSolveLoop(*form_, engine, QuitRequested);
+    HandOver(*engine_);
+    RunSolveLoop(*form_, *engine_, QuitRequested);
 }
 
 }  // namespace kestrin

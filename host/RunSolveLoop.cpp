@@ -2,6 +2,16 @@
 
 namespace kestrin {
 
+void HandOver(Module1& engine) {
+    engine.AnimateSlides = kTrue;
+    engine.EmptyCol = 4;
+    engine.EmptyRow = 4;
+    engine.InitBoard();
+    engine.RevealTiles();
+    engine.ShuffleBoard(kTrue, ShuffleMoves);
+    engine.ShowShuffledBoard();
+}
+
 void RunSolveLoop(Form1& form, Module1& engine, const std::int16_t& QuitRequested) {
     std::int32_t historyIndex = engine.MoveCount - 1;
     for (;;) {

@@ -12,6 +12,9 @@ namespace kestrin {
 // Moves in every shuffle, the shown one at the hand-over and each board-only one after a solve.
 constexpr std::int32_t ShuffleMoves = 200;
 
+// The prepared screen handed to the engine: the tiles revealed, shuffled with every move shown, grown back.
+void HandOver(Module1& engine);
+
 // Returns with tmrExitNotify enabled once a pass ends with QuitRequested True.
 void RunSolveLoop(Form1& form, Module1& engine, const std::int16_t& QuitRequested);
 

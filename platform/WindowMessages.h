@@ -57,7 +57,7 @@ struct MessageMeaning {
         Input,       // hand `input` to the program with the next input
         SessionEnd,  // give back what the run took before answering: the process may be ended right after
         Destroyed,   // the window is gone: forget it, and hand `input` (a close) to the program
-        Paint,       // repaint the window from its last frame
+        Paint,       // the window lost what it showed: the next frame paints it again
     };
     Effect effect = Effect::PassOn;
     InputEvent input;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/BitmapFile.h"
 
 namespace kestrin {
 
@@ -28,8 +27,6 @@ HeadlessPlatform::HeadlessPlatform(int widthPixels, int heightPixels, std::int32
       width_(widthPixels),
       height_(heightPixels),
       scale_(twipsPerPixelX, twipsPerPixelY) {}
-
-void HeadlessPlatform::SaveScreen(const std::string& path) const { WriteBitmapFile(path, screen); }
 
 Handle HeadlessPlatform::GetDesktopWindow() {
     calls.push_back("GetDesktopWindow()");

@@ -1,7 +1,7 @@
 #pragma once
 // The platform the tests drive: an in-memory screen of any size and twips per pixel, an injectable desktop
-// picture, scripted input, a scriptable clock and random source, a redraw counter, a record of the system
-// calls made, and frames saved as image files on request.
+// picture, scripted input, a scriptable clock and random source, a redraw counter, and a record of the
+// system calls made.
 
 #include <deque>
 #include <functional>
@@ -52,8 +52,6 @@ public:
     PixelRect mainWindow;           // where the main window was last shown, in screen pixels
     Image screen;                   // what the main window shows: every piece presented so far
     std::vector<PixelRect> lastPainted;  // the areas the last presentation painted
-
-    void SaveScreen(const std::string& path) const;
 
     int ScreenWidthPixels() const override { return width_; }
     int ScreenHeightPixels() const override { return height_; }

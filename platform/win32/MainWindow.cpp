@@ -80,8 +80,8 @@ void PaintPiece(HDC screen, const FramePiece& piece) {
 MainWindow::~MainWindow() { Destroy(); }
 
 void MainWindow::Show(const PixelRect& bounds) {
-    const bool creating = window_ == nullptr;
-    if (creating) {
+    bounds_ = bounds;  // where the window's messages place the pointer from its first message on
+    if (window_ == nullptr) {
         DibSection screen(bounds.Width(), bounds.Height());
         CopyScreen(screen, bounds);
         Create(bounds);
@@ -93,7 +93,6 @@ void MainWindow::Show(const PixelRect& bounds) {
         SetWindowPos(window_, HWND_TOPMOST, bounds.left, bounds.top, bounds.Width(), bounds.Height(), SWP_NOACTIVATE);
         ShowWindow(window_, SW_SHOW);
     }
-    bounds_ = bounds;
     SetForegroundWindow(window_);
     SetFocus(window_);
     failure_.ThrowKept();
