@@ -28,7 +28,7 @@ public:
     void Lose(const PixelRect& area) { lost_.Add(area); }
 
     // The pieces that turn the frame on screen into the one of `form` under `children` (visible ones,
-    // back to front) in a window of `size`; from then on that frame is the one on screen.
+    // back to front) in `window`, the client area in pixels; from then on that frame is the one on screen.
     std::vector<FramePiece> NextFrame(const Picture& form, const PixelRect& window, std::vector<Layer> children);
 
     // The child windows of the frame on screen, back to front.
